@@ -1,0 +1,25 @@
+// A command button with key down and key up: every press that reaches the focused
+// button is a key down, auto-repeats included; a release is a key up unless it is
+// the release half of an auto-repeat pair. Tab, Backtab and the arrow keys keep
+// their usual job of moving the focus and are no key events here.
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget *parent, const char *name, const QString &caption);
+
+signals:
+    void keyDown();
+    void keyUp();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+};
+
+} // namespace ui

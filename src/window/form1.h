@@ -1,0 +1,83 @@
+// The program's only window: it owns every control and all the state, and its
+// handlers are the program's behaviour. The handlers of each view live beside the
+// view: table.cpp, card.cpp, the search panel in search/, titles and articles in
+// texts/, the "?" hints in help/.
+#pragma once
+
+#include "catalogue/catalogo.h"
+
+#include <QWidget>
+
+#include <array>
+#include <span>
+
+namespace ui {
+class CommandButton;
+class Frame;
+class Label;
+class Line;
+class Shape;
+} // namespace ui
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1();
+
+private:
+    enum class Vista { tabella, scheda, titoli, articolo };
+
+    void buildWindowControls();
+    void buildTemplates();
+    void buildTable();
+    void orderTabs(std::initializer_list<QWidget *> order);
+
+    void Form_Load();
+    void elementi();
+    void mostraVista(Vista vista);
+
+    void tdietro_Click();
+    void bottonetesti_Click();
+
+    // State, as the window holds it for as long as it lives.
+    std::span<const Riga> catalogo;
+    qint16 corrente = 0;
+    qint32 passo = 0;
+    qint32 origine = 0;
+    QString testosalvato;
+    double valoreletto = 0;
+
+    // The four views, one shown at a time.
+    ui::Frame *sistema;
+    ui::Frame *elemento;
+    ui::Frame *testi;
+    ui::Frame *articoli;
+
+    // The table view.
+    std::array<ui::Label *, catalogueRows> Label1 {}; // 1 to 109
+    ui::Line *Line1;
+
+    // Outside the frames.
+    ui::CommandButton *indietro;
+    ui::Shape *barra1;
+    ui::Shape *barra2;
+    ui::Label *Label2;
+    ui::CommandButton *avanti;
+    ui::CommandButton *tdietro;
+    ui::CommandButton *bottonetesti;
+    ui::CommandButton *dom2;
+    ui::CommandButton *dom;
+
+    // Hidden templates: colours, styles and sizes that handlers copy.
+    ui::Shape *col1;
+    ui::Shape *col2;
+    ui::Shape *col3;
+    ui::Shape *col4;
+    ui::Label *grass;
+    ui::Label *grass2;
+    ui::Label *usami;
+    ui::Label *oknum1;
+    ui::Label *oksim1;
+    ui::Label *oknum2;
+    ui::Label *oksim2;
+};

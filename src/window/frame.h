@@ -1,0 +1,29 @@
+// A frame: an etched border with its caption sitting on the top edge, in a font of
+// its own that its children do not inherit. A pointer move over the frame where no
+// child covers it is a mouse move of the frame.
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    Frame(QWidget *parent, const char *name, const QString &caption, const QFont &captionFont);
+
+    QString caption() const { return caption_; }
+
+signals:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString caption_;
+    QFont captionFont_;
+};
+
+} // namespace ui

@@ -1,0 +1,18 @@
+// Lengths in the window are twips: 15 twips make one logical pixel, and Qt's
+// high-DPI scaling takes it from there.
+#pragma once
+
+#include <QRect>
+
+inline constexpr int twipsPerPixel = 15;
+
+// The one rounding rule for every length: to the nearest pixel.
+constexpr int twips(int length)
+{
+    return (length + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}

@@ -1,0 +1,180 @@
+#include "harness.h"
+
+#include "window/label.h"
+#include "window/timer.h"
+
+#include <QKeyEvent>
+
+std::unique_ptr<Form1> openWindow()
+{
+    auto window = std::make_unique<Form1>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window was never exposed");
+    return window;
+}
+
+namespace {
+
+ui::Label *member(const QWidget *window, const char *array, int index)
+{
+    for (ui::Label *label : window->findChildren<ui::Label *>(QString::fromLatin1(array)))
+        if (label->index() == index)
+            return label;
+    qFatal("no %s(%d)", array, index);
+}
+
+} // namespace
+
+ui::Label *cell(const QWidget *window, int index)
+{
+    return member(window, "Label1", index);
+}
+
+ui::Label *title(const QWidget *window, int index)
+{
+    return member(window, "Label4", index);
+}
+
+ui::Timer *timer(const QWidget *window, const char *name)
+{
+    return control<ui::Timer>(window, name);
+}
+
+bool shown(const QWidget *control)
+{
+    return control->isVisibleTo(control->window());
+}
+
+QRect placeInWindow(const QWidget *control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void moveTo(QWidget *window, QPoint inWindow)
+{
+    QTest::mouseMove(window->windowHandle(), inWindow);
+}
+
+void moveOver(QWidget *control, QPoint offset)
+{
+    moveTo(control->window(), placeInWindow(control).center() + offset);
+}
+
+namespace {
+
+void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        qFatal("no widget has the focus");
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+void pressKey(Qt::Key key, bool autoRepeat)
+{
+    sendKey(QEvent::KeyPress, key, autoRepeat);
+}
+
+void releaseKey(Qt::Key key, bool autoRepeat)
+{
+    sendKey(QEvent::KeyRelease, key, autoRepeat);
+}
+
+void tick(const QWidget *window, const char *timerName)
+{
+    ui::Timer *fired = timer(window, timerName);
+    if (!fired->isEnabled())
+        qFatal("%s ticked while disabled", timerName);
+    emit fired->tick();
+}
+
+QColor pixel(QWidget *window, QPoint inWindow)
+{
+    return window->grab().toImage().pixelColor(inWindow);
+}
+
+namespace {
+
+struct ViewRow {
+    const char *control;
+    std::array<bool, 4> shownOn; // table, card, titles, article
+};
+
+constexpr std::array<ViewRow, 12> visibility = {{
+    {"sistema", {true, false, false, false}},
+    {"elemento", {false, true, false, false}},
+    {"testi", {false, false, true, false}},
+    {"articoli", {false, false, false, true}},
+    {"tdietro", {false, true, false, true}},
+    {"indietro", {false, true, false, false}},
+    {"avanti", {false, true, false, false}},
+    {"barra1", {false, true, false, false}},
+    {"barra2", {false, true, false, false}},
+    {"bottonetesti", {true, false, true, false}},
+    {"dom2", {true, false, true, true}},
+    {"dom", {false, true, false, false}},
+}};
+
+constexpr std::array<const char *, 4> views = {"table", "card", "titles", "article"};
+
+bool belongsToView(const QString &name)
+{
+    return std::any_of(visibility.begin(), visibility.end(),
+                       [&name](const ViewRow &row) { return name == QLatin1String(row.control); });
+}
+
+} // namespace
+
+QString viewShown(const QWidget *window)
+{
+    QStringList mismatches;
+    for (std::size_t view = 0; view < views.size(); ++view) {
+        QStringList wrong;
+        for (const ViewRow &row : visibility)
+            if (shown(control(window, row.control)) != row.shownOn[view])
+                wrong << QString::fromLatin1(row.control);
+        if (!control(window, "Label2")->isVisible())
+            wrong << QStringLiteral("Label2");
+        if (wrong.isEmpty())
+            return QString::fromLatin1(views[view]);
+        mismatches << QStringLiteral("%1 but for %2").arg(views[view], wrong.join(u','));
+    }
+    return mismatches.join(QStringLiteral("; "));
+}
+
+QStringList snapshot(const QWidget *window)
+{
+    QStringList lines;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        QString line = widget->objectName();
+        if (const auto *label = qobject_cast<const ui::Label *>(widget))
+            line += QStringLiteral("(%1) '%2' %3 on %4 %5 %6")
+                        .arg(label->index())
+                        .arg(label->caption(), label->foreColor().name(), label->backColor().name())
+                        .arg(label->fontSize())
+                        .arg(label->bold() ? "bold" : "regular");
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            line += QStringLiteral(" '%1'").arg(button->text());
+        else if (const auto *list = qobject_cast<const QComboBox *>(widget))
+            line += QStringLiteral(" '%1' of %2").arg(list->currentText()).arg(list->count());
+        else if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+            line += QStringLiteral(" '%1'").arg(box->text());
+        else if (const auto *box = qobject_cast<const QPlainTextEdit *>(widget))
+            line += QStringLiteral(" '%1'").arg(box->toPlainText());
+        line += QStringLiteral(" at %1,%2").arg(widget->x()).arg(widget->y());
+        if (!belongsToView(widget->objectName()))
+            line += widget->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown");
+        lines << line;
+    }
+    return lines;
+}

@@ -1,0 +1,74 @@
+// What every window test shares: the application set up as the program sets it up,
+// the real window shown on the offscreen platform, and the ways a user reaches it.
+#pragma once
+
+#include "window/appearance.h"
+#include "window/form1.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+class QKeyEvent;
+namespace ui {
+class Label;
+class Timer;
+} // namespace ui
+
+// Like QTEST_MAIN, with the program's style, palette and fonts.
+#define TAVOLA_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char *argv[])                                                                          \
+    {                                                                                                         \
+        QApplication app(argc, argv);                                                                         \
+        prepareApplication();                                                                                 \
+        TestClass test;                                                                                       \
+        return QTest::qExec(&test, argc, argv);                                                               \
+    }
+
+// A new window, shown and exposed, as the program opens it.
+std::unique_ptr<Form1> openWindow();
+
+// The control of that name; the test stops if there is none.
+template<class Control = QWidget>
+Control *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+ui::Label *cell(const QWidget *window, int index);
+ui::Label *title(const QWidget *window, int index);
+ui::Timer *timer(const QWidget *window, const char *name);
+
+// Shown on screen as far as the window goes: its own flag and its frame's.
+bool shown(const QWidget *control);
+// The control's rectangle in the window's client area, in pixels.
+QRect placeInWindow(const QWidget *control);
+
+void click(QWidget *control);
+// A pointer move to the centre of the control, or to a point of the window, as a
+// real pointer makes it (with the enter and leave events it causes).
+void moveOver(QWidget *control, QPoint offset = {});
+void moveTo(QWidget *window, QPoint inWindow);
+
+// One key event to whatever has the focus, with or without the auto-repeat flag.
+void pressKey(Qt::Key key, bool autoRepeat = false);
+void releaseKey(Qt::Key key, bool autoRepeat = false);
+
+// Fires one tick of an enabled timer, as its interval running out would.
+void tick(const QWidget *window, const char *timerName);
+
+// The colour of the window's pixel at a point, as grabbed from the screen.
+QColor pixel(QWidget *window, QPoint inWindow);
+
+// Which view the shown controls make up, by the window's visibility table: "table",
+// "card", "titles" or "article"; anything else describes what does not fit.
+QString viewShown(const QWidget *window);
+
+// Everything a view switch must leave alone, as text to compare: captions, colours,
+// fonts and visibility of every label, shape, button, list and text box, except the
+// visibility of the controls that belong to a view.
+QStringList snapshot(const QWidget *window);
