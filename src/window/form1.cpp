@@ -7,6 +7,7 @@
 #include "window/label.h"
 #include "window/shape.h"
 #include "window/taskbar.h"
+#include "window/textbox.h"
 #include "window/twips.h"
 
 namespace {
@@ -57,9 +58,10 @@ Form1::Form1()
     testi = view(this, "testi", QStringLiteral("Testi"));
     articoli = view(this, "articoli", QStringLiteral("Articolo"));
     buildTable();
+    buildTexts();
     buildWindowControls();
     buildTemplates();
-    orderTabs({indietro, avanti, dom, dom2, bottonetesti, tdietro});
+    orderTabs({indietro, avanti, dom, dom2, Testox, bottonetesti, tdietro});
 
     Form_Load();
     mostraVista(Vista::tabella);

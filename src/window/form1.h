@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/catalogo.h"
+#include "texts/bodies.h"
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class CommandButton;
 class Frame;
 class Label;
 class Line;
+class LockedTextBox;
 class Shape;
 } // namespace ui
 
@@ -30,6 +32,7 @@ private:
     void buildWindowControls();
     void buildTemplates();
     void buildTable();
+    void buildTexts();
     void orderTabs(std::initializer_list<QWidget *> order);
 
     void Form_Load();
@@ -38,6 +41,10 @@ private:
 
     void tdietro_Click();
     void bottonetesti_Click();
+
+    void Label4_Click(int indice);
+    void Label4_MouseMove(int indice);
+    void testi_MouseMove();
 
     // State, as the window holds it for as long as it lives.
     std::span<const Riga> catalogo;
@@ -56,6 +63,11 @@ private:
     // The table view.
     std::array<ui::Label *, catalogueRows> Label1 {}; // 1 to 109
     ui::Line *Line1;
+
+    // The titles view and the article view.
+    std::array<ui::Label *, articleCount> Label4 {};
+    ui::Label *titolo;
+    ui::LockedTextBox *Testox;
 
     // Outside the frames.
     ui::CommandButton *indietro;
