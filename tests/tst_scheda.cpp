@@ -148,62 +148,35 @@ void tst_Scheda::labelsBreakLongTextAtBlanks()
 void tst_Scheda::showsTheRow_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("captions"); // the nine, with blanks between
     QTest::addColumn<int>("categoria");
     QTest::addColumn<int>("thumb");
-    QTest::newRow("0 zefirio, by the keys")
-        << 0 << QStringList {"zefirio", "1", "Z", "54", "+100", "0", "0", "100", "0"} << 4 << 26;
-    QTest::newRow("1 hydrogen") << 1
-                                << QStringList {"idrogeno", "1", "H", "1,008", "-1+1", "-259", "-253", "1312",
-                                       "2,1"}
-                                << 1 << 26;
+    QTest::newRow("0 zefirio, by the keys") << 0 << "zefirio 1 Z 54 +100 0 0 100 0" << 4 << 26;
+    QTest::newRow("1 hydrogen") << 1 << "idrogeno 1 H 1,008 -1+1 -259 -253 1312 2,1" << 1 << 26;
     QTest::newRow("6 carbon, no boiling point")
-        << 6 << QStringList {"carbonio", "6", "C", "12,01", "-4+2+4", "3652", "-", "1086", "2,5"} << 1 << 38;
-    QTest::newRow("35 bromine, below zero")
-        << 35 << QStringList {"bromo", "35", "Br", "79,90", "-1+1+5", "-7", "59", "1140", "2,8"} << 1 << 108;
-    QTest::newRow("86 radon, noble gas")
-        << 86 << QStringList {"radon", "86", "Rn", "222,0", "-", "-71", "-62", "1037", "-"} << 1 << 230;
-    QTest::newRow("3 lithium") << 3
-                               << QStringList {"litio", "3", "Li", "6,941", "+1", "181", "1342", "520", "1,0"}
-                               << 2 << 31;
-    QTest::newRow("87 francium") << 87
-                                 << QStringList {"francio", "87", "Fr", "223,0", "+1", "27", "677", "-",
-                                        "0,7"}
-                                 << 2 << 233;
-    QTest::newRow("26 iron") << 26
-                             << QStringList {"ferro", "26", "Fe", "55,85", "+2+3", "1535", "2750", "759",
-                                    "1,8"}
-                             << 3 << 86;
-    QTest::newRow("57 lanthanum") << 57
-                                  << QStringList {"lantanio", "57", "La", "138,9", "+3", "920", "3454", "538",
-                                         "1,1"}
-                                  << 3 << 161;
-    QTest::newRow("109 meitnerium, rightmost")
-        << 109 << QStringList {"meitnerio", "109", "Mt", "-", "-", "-", "-", "-", "-"} << 3 << 286;
-    QTest::newRow("59 praseodymium") << 59
-                                     << QStringList {"praseodimio", "59", "Pr", "140,9", "+3", "1010", "3212",
-                                            "523", "1,1"}
-                                     << 4 << 166;
-    QTest::newRow("91 protactinium") << 91
-                                     << QStringList {"protoattinio", "91", "Pa", "231,0", "+4+5", "1600", "-",
-                                            "-", "1,5"}
-                                     << 4 << 242;
-    QTest::newRow("103 lawrencium") << 103
-                                    << QStringList {"laurenzio", "103", "Lr", "260,1", "+3", "-", "-", "-",
-                                           "-"}
-                                    << 4 << 271;
+        << 6 << "carbonio 6 C 12,01 -4+2+4 3652 - 1086 2,5" << 1 << 38;
+    QTest::newRow("35 bromine, below zero") << 35 << "bromo 35 Br 79,90 -1+1+5 -7 59 1140 2,8" << 1 << 108;
+    QTest::newRow("86 radon, noble gas") << 86 << "radon 86 Rn 222,0 - -71 -62 1037 -" << 1 << 230;
+    QTest::newRow("3 lithium") << 3 << "litio 3 Li 6,941 +1 181 1342 520 1,0" << 2 << 31;
+    QTest::newRow("87 francium") << 87 << "francio 87 Fr 223,0 +1 27 677 - 0,7" << 2 << 233;
+    QTest::newRow("26 iron") << 26 << "ferro 26 Fe 55,85 +2+3 1535 2750 759 1,8" << 3 << 86;
+    QTest::newRow("57 lanthanum") << 57 << "lantanio 57 La 138,9 +3 920 3454 538 1,1" << 3 << 161;
+    QTest::newRow("109 meitnerium, rightmost") << 109 << "meitnerio 109 Mt - - - - - -" << 3 << 286;
+    QTest::newRow("59 praseodymium") << 59 << "praseodimio 59 Pr 140,9 +3 1010 3212 523 1,1" << 4 << 166;
+    QTest::newRow("91 protactinium") << 91 << "protoattinio 91 Pa 231,0 +4+5 1600 - - 1,5" << 4 << 242;
+    QTest::newRow("103 lawrencium") << 103 << "laurenzio 103 Lr 260,1 +3 - - - -" << 4 << 271;
 }
 
 void tst_Scheda::showsTheRow()
 {
     QFETCH(int, row);
-    QFETCH(QStringList, captions);
+    QFETCH(QString, captions);
     QFETCH(int, categoria);
     QFETCH(int, thumb);
     auto window = openWindow();
     openCard(window.get(), row);
     QCOMPARE(viewShown(window.get()), QString("card"));
-    QCOMPARE(cardCaptions(window.get()), captions);
+    QCOMPARE(cardCaptions(window.get()), captions.split(' '));
     QCOMPARE(
         control<ui::Shape>(window.get(), "sfondo")->backColor(), categoryColour(window.get(), categoria));
     QCOMPARE(cardColourOnScreen(window.get()), categoryColour(window.get(), categoria));

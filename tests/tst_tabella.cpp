@@ -269,7 +269,7 @@ void tst_Tabella::marksSurviveHover()
 }
 
 // Every move paints all 109 cells, but only a cell whose colour changes is drawn
-// again. Within one cell, the cell itself is drawn again in the same red.
+// again.
 void tst_Tabella::movesRepaintOnlyCellsThatChange()
 {
     auto window = openWindow();

@@ -68,17 +68,20 @@ constexpr std::array<Cells, 2> lanthanidesAndActinides = {{{58, 71}, {90, 103}}}
 constexpr bool paintsEveryCellOnceInItsCategory()
 {
     std::array<int, catalogueRows> times {};
-    const auto paint = [&times](std::span<const Cells> runs, int categoria) {
+    bool inItsCategory = true;
+    const auto paint = [&times, &inItsCategory](std::span<const Cells> runs, int categoria) {
         for (const Cells &run : runs)
-            for (int indice = run.first; indice <= run.last; ++indice)
-                if (catalogueData[indice].categoria == categoria)
-                    ++times[indice];
+            for (int indice = run.first; indice <= run.last; ++indice) {
+                ++times[indice];
+                inItsCategory = inItsCategory && catalogueData[indice].categoria == categoria;
+            }
     };
     paint(groups1And2, 2);
     paint(hydrogenHeliumAndGroups13To18, 1);
     paint(transitionElements, 3);
     paint(lanthanidesAndActinides, 4);
-    return times[0] == 0 && std::all_of(times.begin() + 1, times.end(), [](int t) { return t == 1; });
+    return inItsCategory && times[0] == 0
+        && std::all_of(times.begin() + 1, times.end(), [](int t) { return t == 1; });
 }
 static_assert(paintsEveryCellOnceInItsCategory());
 
