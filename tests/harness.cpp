@@ -12,10 +12,9 @@ std::unique_ptr<Form1> openWindow()
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window was never exposed");
-    // Qt drops a move to where the pointer already is, and each window opens in the
-    // same place: starting near a corner that no control covers, a test's first move
-    // is never taken for the last move of the test before. (QTest reads the point
-    // 0,0 as the window's centre.)
+    // Qt drops a move to where the pointer already is, and every window opens in the
+    // same place: from a corner that no control covers, a test's first move is never
+    // dropped as a repeat of the last test's. (QTest takes 0,0 for the centre.)
     moveTo(window.get(), QPoint(1, 1));
     return window;
 }

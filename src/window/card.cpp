@@ -19,21 +19,22 @@ constexpr Qt::Alignment flushLeft = Qt::AlignLeft | Qt::AlignTop;
 } // namespace
 
 const std::array<Form1::CardField, textColumns> Form1::cardFields = {{
-    {&Form1::tnome, "tnome", {120, 240, 4215, 495}, 18, false, centred, "Nome", Colonna::nome},
-    {&Form1::tnumeroatomico, "tnumeroatomico", {240, 840, 1815, 615}, 18, true, flushLeft, "Numero atomico",
-        Colonna::numeroatomico},
-    {&Form1::tsimbolo, "tsimbolo", {240, 1440, 1815, 1215}, 24, true, flushLeft, "Simbolo", Colonna::simbolo},
-    {&Form1::tpesoatomico, "tpesoatomico", {240, 2640, 1815, 735}, 12, false, flushLeft, "Peso atomico",
+    {&Form1::tnome, "tnome", twips(120, 240, 4215, 495), 18, false, centred, "Nome", Colonna::nome},
+    {&Form1::tnumeroatomico, "tnumeroatomico", twips(240, 840, 1815, 615), 18, true, flushLeft,
+        "Numero atomico", Colonna::numeroatomico},
+    {&Form1::tsimbolo, "tsimbolo", twips(240, 1440, 1815, 1215), 24, true, flushLeft, "Simbolo",
+        Colonna::simbolo},
+    {&Form1::tpesoatomico, "tpesoatomico", twips(240, 2640, 1815, 735), 12, false, flushLeft, "Peso atomico",
         Colonna::pesoatomico},
-    {&Form1::tnumeridiossidazione, "tnumeridiossidazione", {240, 3360, 3975, 615}, 12, false, centred,
+    {&Form1::tnumeridiossidazione, "tnumeridiossidazione", twips(240, 3360, 3975, 615), 12, false, centred,
         "Numeri di ossidazione", Colonna::numeridiossidazione},
-    {&Form1::ttemperaturadifusione, "ttemperaturadifusione", {2520, 840, 1935, 615}, 12, false, flushLeft,
-        "Temperatura di fusione", Colonna::temperaturadifusione},
-    {&Form1::ttemperaturadiebollizione, "ttemperaturadiebollizione", {2520, 1440, 1935, 615}, 12, false,
+    {&Form1::ttemperaturadifusione, "ttemperaturadifusione", twips(2520, 840, 1935, 615), 12, false,
+        flushLeft, "Temperatura di fusione", Colonna::temperaturadifusione},
+    {&Form1::ttemperaturadiebollizione, "ttemperaturadiebollizione", twips(2520, 1440, 1935, 615), 12, false,
         flushLeft, "Temperatura di ebollizione", Colonna::temperaturadiebollizione},
-    {&Form1::tenergiadiionizzazione, "tenergiadiionizzazione", {2520, 2040, 1935, 615}, 12, false, flushLeft,
-        "Energia di ionizzazione", Colonna::energiadiionizzazione},
-    {&Form1::telettronegatività, "telettronegatività", {2520, 2640, 1935, 735}, 12, false, flushLeft,
+    {&Form1::tenergiadiionizzazione, "tenergiadiionizzazione", twips(2520, 2040, 1935, 615), 12, false,
+        flushLeft, "Energia di ionizzazione", Colonna::energiadiionizzazione},
+    {&Form1::telettronegatività, "telettronegatività", twips(2520, 2640, 1935, 735), 12, false, flushLeft,
         "Elettronegatività", Colonna::elettronegativita},
 }};
 
@@ -47,8 +48,7 @@ void Form1::buildCard()
     // colour show around their text.
     for (const CardField &campo : cardFields) {
         auto *etichetta = new ui::Label(elemento, campo.name);
-        etichetta->setGeometry(
-            twips(campo.place.x(), campo.place.y(), campo.place.width(), campo.place.height()));
+        etichetta->setGeometry(campo.place);
         etichetta->setFont(msSansSerif(campo.points, campo.bold));
         etichetta->setAlignment(campo.alignment);
         etichetta->setWordWrap(true);

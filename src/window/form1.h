@@ -59,9 +59,9 @@ private:
     void indietro_KeyDown();
     void indietro_KeyUp();
 
-    // One value label of the card: its name, place (twips), look, tooltip and the
-    // catalogue column it shows. The card is built and filled by walking the nine in
-    // order, the order in which the card fills them.
+    // One value label of the card: its name, place, look, tooltip and the catalogue
+    // column it shows. The card is built and filled by walking `cardFields`, which
+    // holds the nine in the order the card fills them.
     struct CardField {
         ui::Label *Form1::*label;
         const char *name;
