@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "window/label.h"
+#include "window/shape.h"
 #include "window/timer.h"
 
 #include <QKeyEvent>
@@ -11,6 +12,10 @@ std::unique_ptr<Form1> openWindow()
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window was never exposed");
+    // Qt drops a move to where the pointer already is, and every window opens in the
+    // same place: from a corner that no control covers, a test's first move is never
+    // dropped as a repeat of the last test's. (QTest takes 0,0 for the centre.)
+    moveTo(window.get(), QPoint(1, 1));
     return window;
 }
 
@@ -177,4 +182,19 @@ QStringList snapshot(const QWidget *window)
         lines << line;
     }
     return lines;
+}
+
+QColor categoryColour(const QWidget *window, int categoria)
+{
+    return control<ui::Shape>(window, qPrintable(QStringLiteral("col%1").arg(categoria)))->backColor();
+}
+
+QStringList cardCaptions(const QWidget *window)
+{
+    QStringList captions;
+    for (const char *name : {"tnome", "tnumeroatomico", "tsimbolo", "tpesoatomico", "tnumeridiossidazione",
+                             "ttemperaturadifusione", "ttemperaturadiebollizione", "tenergiadiionizzazione",
+                             "telettronegatività"})
+        captions << control<ui::Label>(window, name)->caption();
+    return captions;
 }

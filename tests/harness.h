@@ -33,7 +33,7 @@ std::unique_ptr<Form1> openWindow();
 template<class Control = QWidget>
 Control *control(const QWidget *window, const char *name)
 {
-    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    auto *found = window->findChild<Control *>(QString::fromUtf8(name));
     if (!found)
         qFatal("no control named %s", name);
     return found;
@@ -72,3 +72,9 @@ QString viewShown(const QWidget *window);
 // fonts and visibility of every label, shape, button, list and text box, except the
 // visibility of the controls that belong to a view.
 QStringList snapshot(const QWidget *window);
+
+// The colour of category 1 to 4, as its swatch holds it now.
+QColor categoryColour(const QWidget *window, int categoria);
+
+// The nine captions of the card, name first, in the order the card fills them.
+QStringList cardCaptions(const QWidget *window);

@@ -60,6 +60,7 @@ Form1::Form1()
     buildTable();
     buildTexts();
     buildWindowControls();
+    buildCard();
     buildTemplates();
     orderTabs({indietro, avanti, dom, dom2, Testox, bottonetesti, tdietro});
 
@@ -130,7 +131,9 @@ void Form1::Form_Load()
     passo = 36;
     origine = barra2->left();
     elementi();
+    tavolozza();
     corrente = 1;
+    riempi();
 }
 
 void Form1::elementi()

@@ -33,6 +33,7 @@ private:
     void buildTemplates();
     void buildTable();
     void buildTexts();
+    void buildCard();
     void orderTabs(std::initializer_list<QWidget *> order);
 
     void Form_Load();
@@ -45,6 +46,33 @@ private:
     void Label4_Click(int indice);
     void Label4_MouseMove(int indice);
     void testi_MouseMove();
+
+    void tavolozza();
+    void sistema_MouseMove();
+    void Label1_MouseMove(int indice);
+    void Label1_Click(int indice);
+
+    void riempi();
+    void placeThumb();
+    void indietro_Click();
+    void avanti_Click();
+    void indietro_KeyDown();
+    void indietro_KeyUp();
+
+    // One value label of the card: its name, place, look, tooltip and the catalogue
+    // column it shows. The card is built and filled by walking `cardFields`, which
+    // holds the nine in the order the card fills them.
+    struct CardField {
+        ui::Label *Form1::*label;
+        const char *name;
+        QRect place;
+        double points;
+        bool bold;
+        Qt::Alignment alignment;
+        const char *toolTip;
+        Colonna colonna;
+    };
+    static const std::array<CardField, textColumns> cardFields;
 
     // State, as the window holds it for as long as it lives.
     std::span<const Riga> catalogo;
@@ -68,6 +96,18 @@ private:
     std::array<ui::Label *, articleCount> Label4 {};
     ui::Label *titolo;
     ui::LockedTextBox *Testox;
+
+    // The card view.
+    ui::Shape *sfondo;
+    ui::Label *tnome;
+    ui::Label *tnumeroatomico;
+    ui::Label *tsimbolo;
+    ui::Label *tpesoatomico;
+    ui::Label *tnumeridiossidazione;
+    ui::Label *ttemperaturadifusione;
+    ui::Label *ttemperaturadiebollizione;
+    ui::Label *tenergiadiionizzazione;
+    ui::Label *telettronegatività;
 
     // Outside the frames.
     ui::CommandButton *indietro;

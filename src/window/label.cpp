@@ -8,7 +8,7 @@ Label::Label(QWidget *parent, const char *name, int index)
     : QLabel(parent)
     , index_(index)
 {
-    setObjectName(QString::fromLatin1(name));
+    setObjectName(QString::fromUtf8(name));
     setTextFormat(Qt::PlainText);
     // Moves arrive without a button held, and stop here: the frame behind a label
     // never sees a move over the label.
