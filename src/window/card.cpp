@@ -65,9 +65,8 @@ void Form1::buildCard()
 
 void Form1::riempi()
 {
+    writeValues();
     const Riga &riga = catalogo[corrente];
-    for (const CardField &campo : cardFields)
-        (this->*campo.label)->setCaption(QString::fromLatin1(riga[campo.colonna]));
     if (riga.categoria == 1)
         sfondo->setBackColor(col1->backColor());
     if (riga.categoria == 2)
@@ -76,6 +75,14 @@ void Form1::riempi()
         sfondo->setBackColor(col3->backColor());
     if (riga.categoria == 4)
         sfondo->setBackColor(col4->backColor());
+}
+
+// The nine texts of row `corrente`, as the catalogue stores them.
+void Form1::writeValues()
+{
+    const Riga &riga = catalogo[corrente];
+    for (const CardField &campo : cardFields)
+        (this->*campo.label)->setCaption(QString::fromLatin1(riga[campo.colonna]));
 }
 
 // Worked out in whole twips, and only then turned into pixels.

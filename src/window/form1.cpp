@@ -62,6 +62,7 @@ Form1::Form1()
     buildWindowControls();
     buildCard();
     buildTemplates();
+    buildHelp();
     orderTabs({indietro, avanti, dom, dom2, Testox, bottonetesti, tdietro});
 
     Form_Load();

@@ -19,6 +19,7 @@ class Label;
 class Line;
 class LockedTextBox;
 class Shape;
+class Timer;
 } // namespace ui
 
 class Form1 : public QWidget {
@@ -33,6 +34,7 @@ private:
     void buildTemplates();
     void buildTable();
     void buildTexts();
+    void buildHelp();
     void buildCard();
     void orderTabs(std::initializer_list<QWidget *> order);
 
@@ -53,11 +55,20 @@ private:
     void Label1_Click(int indice);
 
     void riempi();
+    void writeValues();
     void placeThumb();
     void indietro_Click();
     void avanti_Click();
     void indietro_KeyDown();
     void indietro_KeyUp();
+
+    void dom2_Click();
+    void dom_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
 
     // One value label of the card: its name, place, look, tooltip and the catalogue
     // column it shows. The card is built and filled by walking `cardFields`, which
@@ -96,6 +107,16 @@ private:
     std::array<ui::Label *, articleCount> Label4 {};
     ui::Label *titolo;
     ui::LockedTextBox *Testox;
+
+    // The "?" hints: a label on the table view, one on the titles view, and the
+    // timers that end them.
+    ui::Label *Label3;
+    ui::Label *polko;
+    ui::Timer *Timer1;
+    ui::Timer *Timer2;
+    ui::Timer *Timer3;
+    ui::Timer *Timer4;
+    ui::Timer *Timer5;
 
     // The card view.
     ui::Shape *sfondo;

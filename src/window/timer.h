@@ -12,6 +12,7 @@ class Timer : public QObject {
 public:
     Timer(QObject *parent, const char *name, int intervalMs);
 
+    int interval() const { return timer_.interval(); }
     bool isEnabled() const { return timer_.isActive(); }
     void setEnabled(bool enabled);
 
