@@ -58,6 +58,9 @@ QStringList clickAndAnswer(QWidget *button, const std::function<void(QMessageBox
 // real pointer makes it (with the enter and leave events it causes).
 void moveOver(QWidget *control, QPoint offset = {});
 void moveTo(QWidget *window, QPoint inWindow);
+// A point of the table view's background, in the window, that no control covers:
+// between period 7 and the lanthanides.
+inline constexpr QPoint tableBackground {150, 156};
 
 // One key event to whatever has the focus, with or without the auto-repeat flag.
 void pressKey(Qt::Key key, bool autoRepeat = false);
