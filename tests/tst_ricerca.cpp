@@ -9,6 +9,7 @@
 namespace {
 
 const QColor magenta(0xFF, 0x00, 0xFF);
+const QColor red(0xFF, 0x00, 0x00);
 const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
 const QStringList propertyEntries {"Nome", "Numero atomico", "Simbolo", "Peso atomico",
     "Numeri di ossidazione", "Temperatura di fusione", "Temperatura di ebollizione",
@@ -432,6 +433,9 @@ void tst_Ricerca::aMarkIsBoldMagentaText()
     QCOMPARE(cell(window.get(), 26)->fontSize(), cell(window.get(), 27)->fontSize());
     QCOMPARE(cell(window.get(), 26)->font().family(), cell(window.get(), 27)->font().family());
     QCOMPARE(cell(window.get(), 26)->caption(), QString("Fe"));
+    moveOver(cell(window.get(), 26));
+    QCOMPARE(pixel(window.get(), placeInWindow(cell(window.get(), 26)).topLeft() + QPoint(3, 2)), red);
+    QVERIFY(magentaPixels(26) > 10);
     click(control(window.get(), "Command2"));
     QCOMPARE(magentaPixels(26), 0);
 }
@@ -445,9 +449,11 @@ void tst_Ricerca::marksSurvivePointerMovesAndViewSwitches()
     QCOMPARE(marked(window.get()), found);
     for (int row : {26, 27, 8, 1, 109}) {
         moveOver(cell(window.get(), row));
+        QCOMPARE(cell(window.get(), row)->backColor(), red);
         QCOMPARE(marked(window.get()), found);
     }
-    moveTo(window.get(), QPoint(150, 44));
+    moveTo(window.get(), tableBackground);
+    QCOMPARE(cell(window.get(), 109)->backColor(), QColor(0xFF, 0xC0, 0xC0));
     moveOver(control(window.get(), "testocerca"));
     QCOMPARE(marked(window.get()), found);
 
@@ -458,6 +464,15 @@ void tst_Ricerca::marksSurvivePointerMovesAndViewSwitches()
     click(control(window.get(), "bottonetesti"));
     QCOMPARE(viewShown(window.get()), QString("table"));
     QCOMPARE(snapshot(window.get()), before);
+
+    // The card opened from a marked cell comes back to the same marks.
+    moveOver(cell(window.get(), 8));
+    click(cell(window.get(), 8));
+    QCOMPARE(viewShown(window.get()), QString("card"));
+    click(control(window.get(), "tdietro"));
+    QCOMPARE(viewShown(window.get()), QString("table"));
+    QCOMPARE(marked(window.get()), found);
+    QCOMPARE(cell(window.get(), 8)->backColor(), red);
     QVERIFY(shown(mum(window.get())));
     QCOMPARE(mum(window.get())->text(), QString("Maggiore di"));
 }
@@ -506,6 +521,7 @@ void tst_Ricerca::azzeraTakesEveryMarkOff()
     ::search(window.get(), "Elettronegatività", "Minore di", "1");
     QCOMPARE(marked(window.get()).size(), 1 + 12 + 7);
     moveOver(cell(window.get(), 26));
+    QCOMPARE(cell(window.get(), 26)->backColor(), red);
     QList<QColor> backs;
     for (int row = 1; row <= 109; ++row)
         backs << cell(window.get(), row)->backColor();

@@ -54,7 +54,7 @@ void Form1::comparisonScan(Colonna colonna, Comparison comparison)
         const QString letto = usami->caption();
         if (letto == u"-")
             continue;
-        // A stored text that were no number would leave the last value read.
+        // Every stored text but "-" reads; one that did not would leave the last value.
         if (const std::optional<double> numero = readItalianNumber(letto))
             valoreletto = *numero;
         if (!cercato)
