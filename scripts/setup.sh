@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, and only those that
-# are missing, so a second run costs a few dpkg look-ups.
+# Installs the Debian packages the program and its tests need, and makes the C
+# library locales the tests run under; only what is missing, so a second run costs a
+# few look-ups.
 set -euo pipefail
 
 needed=(
@@ -10,7 +11,9 @@ needed=(
     qt6-base-dev   # Qt 6 Widgets and Qt Test, with the offscreen platform plugin
     libxcb1-dev    # to keep the window out of the task bar under X11
     fonts-liberation  # Liberation Sans: Arial's metrics, our stand-in for MS Sans Serif
+    locales        # the C library's locales the number tests also run under
 )
+test_locales=(en_US de_DE it_IT)
 
 missing=()
 for package in "${needed[@]}"; do
@@ -18,15 +21,22 @@ for package in "${needed[@]}"; do
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
 
-if ((${#missing[@]} == 0)); then
-    exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
 as_root=()
 if ((EUID != 0)); then
     as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+installed_locales=$(locale -a)
+for name in "${test_locales[@]}"; do
+    if ! grep -qx "$name.utf8" <<<"$installed_locales"; then
+        echo "setup: making the locale $name.UTF-8"
+        "${as_root[@]}" localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+    fi
+done

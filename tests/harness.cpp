@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 
+#include <clocale>
+
 std::unique_ptr<Form1> openWindow()
 {
     auto window = std::make_unique<Form1>();
@@ -61,6 +63,37 @@ void click(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
+namespace {
+
+// Looks for a modal box from the event loop that the box runs, and again after each
+// box it answers, so a second box is answered too and never hangs the test.
+void answerBoxes(QObject *context, QStringList *texts, const std::function<void(QMessageBox *)> &look)
+{
+    QTimer::singleShot(0, context, [context, texts, look] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *texts << box->text();
+        if (look)
+            look(box);
+        box->button(QMessageBox::Ok)->click();
+        answerBoxes(context, texts, look);
+    });
+}
+
+} // namespace
+
+QStringList clickAndAnswer(QWidget *button, const std::function<void(QMessageBox *)> &look)
+{
+    QStringList texts;
+    QObject context;
+    answerBoxes(&context, &texts, look);
+    click(button);
+    // With no box open the look-out runs here, and finds none.
+    QCoreApplication::processEvents();
+    return texts;
+}
+
 void moveTo(QWidget *window, QPoint inWindow)
 {
     QTest::mouseMove(window->windowHandle(), inWindow);
@@ -93,6 +126,65 @@ void pressKey(Qt::Key key, bool autoRepeat)
 void releaseKey(Qt::Key key, bool autoRepeat)
 {
     sendKey(QEvent::KeyRelease, key, autoRepeat);
+}
+
+namespace {
+
+void selectAll(QWidget *box)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+}
+
+} // namespace
+
+void typeInto(QWidget *box, const QString &text)
+{
+    selectAll(box);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(at, length), Qt::NoModifier);
+        at += length - 1;
+    }
+}
+
+void pasteInto(QWidget *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    selectAll(box);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void pick(QComboBox *list, const QString &entry)
+{
+    const int row = list->findText(entry);
+    if (row < 0)
+        qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
+    list->showPopup();
+    QAbstractItemView *entries = list->view();
+    const QPoint place = entries->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, place);
+}
+
+void addLocaleRows()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("English") << QByteArray("en_US.UTF-8");
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("Italian") << QByteArray("it_IT.UTF-8");
+}
+
+bool switchLocale(const QByteArray &name)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(name.left(name.indexOf('.')))));
+    return std::setlocale(LC_ALL, name.constData()) != nullptr;
+}
+
+void switchLocaleBack()
+{
+    switchLocale("C");
 }
 
 void tick(const QWidget *window, const char *timerName)

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -49,14 +50,38 @@ bool shown(const QWidget *control);
 QRect placeInWindow(const QWidget *control);
 
 void click(QWidget *control);
+// Clicks the button and answers every message box the click opens with its OK
+// button, after showing each box to `look` if given; returns the boxes' texts, none
+// if no box opened.
+QStringList clickAndAnswer(QWidget *button, const std::function<void(QMessageBox *)> &look = {});
 // A pointer move to the centre of the control, or to a point of the window, as a
 // real pointer makes it (with the enter and leave events it causes).
 void moveOver(QWidget *control, QPoint offset = {});
 void moveTo(QWidget *window, QPoint inWindow);
+// A point of the table view's background, in the window, that no control covers:
+// between period 7 and the lanthanides.
+inline constexpr QPoint tableBackground {150, 156};
 
 // One key event to whatever has the focus, with or without the auto-repeat flag.
 void pressKey(Qt::Key key, bool autoRepeat = false);
 void releaseKey(Qt::Key key, bool autoRepeat = false);
+
+// Replaces the text of a text box or an editable list as a user does: selects all,
+// then types one key per character (a character beyond 16 bits in one key event, as
+// an input method sends it). Keys type no control characters, as on a keyboard.
+void typeInto(QWidget *box, const QString &text);
+// Selects all and pastes the text from the clipboard, control characters included.
+void pasteInto(QWidget *box, const QString &text);
+// Opens the list's drop-down and clicks the entry.
+void pick(QComboBox *list, const QString &entry);
+
+// Data rows named after the locales a test also runs under, in a column "locale"
+// that holds the C library's name for each: "C", English, German and Italian.
+void addLocaleRows();
+// Makes the named locale the default of Qt and of the C library; false when the
+// machine lacks it (scripts/setup.sh makes them).
+bool switchLocale(const QByteArray &name);
+void switchLocaleBack();
 
 // Fires one tick of an enabled timer, as its interval running out would.
 void tick(const QWidget *window, const char *timerName);

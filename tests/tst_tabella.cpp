@@ -186,7 +186,7 @@ void tst_Tabella::backgroundClearsTheRed()
 {
     auto window = openWindow();
     moveOver(cell(window.get(), 26));
-    moveTo(window.get(), QPoint(150, 250));
+    moveTo(window.get(), tableBackground);
     QCOMPARE(redCells(window.get()), QList<int>());
     QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
 }
@@ -262,7 +262,7 @@ void tst_Tabella::marksSurviveHover()
             magentaText = magentaText || drawn.pixelColor(x, y) == QColor(0xFF, 0x00, 0xFF);
     QVERIFY2(magentaText, "the marked symbol shows on the red");
     moveOver(cell(window.get(), 27));
-    moveTo(window.get(), QPoint(150, 250));
+    moveTo(window.get(), tableBackground);
     QCOMPARE(marked->foreColor(), QColor(0xFF, 0x00, 0xFF));
     QVERIFY(marked->bold());
     QCOMPARE(marked->backColor(), QColor(0xFF, 0xC0, 0xC0));
@@ -280,9 +280,9 @@ void tst_Tabella::movesRepaintOnlyCellsThatChange()
     QCOMPARE(counter.take(), QList<int>({26, 27}));
     moveOver(cell(window.get(), 90));
     QCOMPARE(counter.take(), QList<int>({27, 90}));
-    moveTo(window.get(), QPoint(150, 250));
+    moveTo(window.get(), tableBackground);
     QCOMPARE(counter.take(), QList<int> {90});
-    moveTo(window.get(), QPoint(151, 250));
+    moveTo(window.get(), tableBackground + QPoint(1, 0));
     QCOMPARE(counter.take(), QList<int>());
 }
 
@@ -291,7 +291,7 @@ void tst_Tabella::readsTheSwatchAtEachPainting()
 {
     auto window = openWindow();
     control<ui::Shape>(window.get(), "col4")->setBackColor(QColor(0x12, 0x34, 0x56));
-    moveTo(window.get(), QPoint(150, 250));
+    moveTo(window.get(), tableBackground);
     for (int indice = 1; indice <= lastElement; ++indice)
         QCOMPARE(cell(window.get(), indice)->backColor() == QColor(0x12, 0x34, 0x56),
                  catalogueData[indice].categoria == 4);

@@ -13,6 +13,8 @@ public:
     ComboBox(QWidget *parent, const char *name);
 
     QString text() const { return currentText(); }
+    // Appends to the list; the edit field keeps its text and no entry becomes selected.
+    void addEntry(const QString &entry);
     // The text of the edit field, with no entry selected.
     void setText(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "window/appearance.h"
+#include "window/combobox.h"
 #include "window/commandbutton.h"
 #include "window/frame.h"
 #include "window/icon.h"
@@ -58,12 +59,14 @@ Form1::Form1()
     testi = view(this, "testi", QStringLiteral("Testi"));
     articoli = view(this, "articoli", QStringLiteral("Articolo"));
     buildTable();
+    buildSearchPanel();
     buildTexts();
     buildWindowControls();
     buildCard();
     buildTemplates();
     buildHelp();
-    orderTabs({indietro, avanti, dom, dom2, Testox, bottonetesti, tdietro});
+    orderTabs({indietro, avanti, dom, testocerca, tastocerca, sceglicerca, Command2, mum, dom2, Testox,
+        bottonetesti, tdietro});
 
     Form_Load();
     mostraVista(Vista::tabella);
@@ -129,6 +132,7 @@ void Form1::orderTabs(std::initializer_list<QWidget *> order)
 
 void Form1::Form_Load()
 {
+    fillSearchLists();
     passo = 36;
     origine = barra2->left();
     elementi();

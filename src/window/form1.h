@@ -13,14 +13,18 @@
 #include <span>
 
 namespace ui {
+class ComboBox;
 class CommandButton;
 class Frame;
 class Label;
 class Line;
 class LockedTextBox;
 class Shape;
+class TextBox;
 class Timer;
 } // namespace ui
+
+enum class Comparison : std::uint8_t;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -33,6 +37,7 @@ private:
     void buildWindowControls();
     void buildTemplates();
     void buildTable();
+    void buildSearchPanel();
     void buildTexts();
     void buildHelp();
     void buildCard();
@@ -85,6 +90,15 @@ private:
     };
     static const std::array<CardField, textColumns> cardFields;
 
+    void fillSearchLists();
+    void sceglicerca_Click();
+    void sceglicerca_Change();
+    void Command2_Click();
+    void tastocerca_Click();
+    void equalityScan(Colonna colonna);
+    void comparisonScan(Colonna colonna, Comparison comparison);
+    void mark(int riga);
+
     // State, as the window holds it for as long as it lives.
     std::span<const Riga> catalogo;
     qint16 corrente = 0;
@@ -92,6 +106,7 @@ private:
     qint32 origine = 0;
     QString testosalvato;
     double valoreletto = 0;
+    bool trovato = false;
 
     // The four views, one shown at a time.
     ui::Frame *sistema;
@@ -129,6 +144,13 @@ private:
     ui::Label *ttemperaturadiebollizione;
     ui::Label *tenergiadiionizzazione;
     ui::Label *telettronegatività;
+
+    // The search panel, on the table view.
+    ui::ComboBox *sceglicerca;
+    ui::TextBox *testocerca;
+    ui::ComboBox *mum;
+    ui::CommandButton *Command2;
+    ui::CommandButton *tastocerca;
 
     // Outside the frames.
     ui::CommandButton *indietro;
