@@ -102,6 +102,8 @@ void prepareApplication()
     // The toolkit's default font, for every control that sets none.
     QApplication::setFont(msSansSerif(8.25));
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
+    // Desktops find the program's entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVOLA_ID));
 }
 
 QFont msSansSerif(double points, bool bold, bool italic)
