@@ -15,6 +15,8 @@ needed=(
     qt6-svg-dev    # the tests draw the installed scalable icon
     desktop-file-utils  # desktop-file-validate, for the installed desktop entry
     appstream      # appstreamcli, for the installed metainfo
+    dpkg-dev       # dpkg-shlibdeps, which finds the package's library dependencies
+    file           # CPack finds the programs to strip and inspect with it
 )
 test_locales=(en_US de_DE it_IT)
 
