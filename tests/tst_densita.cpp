@@ -1,7 +1,8 @@
 // The window on a screen of twice the density, as QT_SCALE_FACTOR=2 makes it,
 // against the same window at ratio 1: twice as large, every pixel that is not text
-// a square of four in the same colour, and the cells' symbols in their colour and
-// place, drawn at the screen's own density rather than enlarged.
+// a square of four in the same colour on each of the four views, and the cells'
+// symbols in their colour and place, drawn at the screen's own density rather than
+// enlarged.
 
 #include "harness.h"
 
@@ -10,15 +11,28 @@
 
 namespace {
 
-// The window as it opens, drawn by the screenshot tool at a device pixel ratio.
-QImage windowAtRatio(const QTemporaryDir &directory, int ratio)
+// The window on one of its views, drawn by the screenshot tool at a device pixel
+// ratio.
+QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, int ratio)
 {
-    const QString file = directory.filePath(QStringLiteral("finestra-%1.png").arg(ratio));
+    const QString file = directory.filePath(QStringLiteral("%1-%2.png").arg(view).arg(ratio));
     QProcess tool;
-    tool.start(QStringLiteral(SCREENSHOT_TOOL), {file, QString::number(ratio)});
+    tool.start(QStringLiteral(SCREENSHOT_TOOL), {file, QString::number(ratio), view});
     if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         qFatal("the screenshot tool failed at ratio %d: %s", ratio, tool.readAllStandardError().constData());
     return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// The same clicks as the screenshot tool makes to reach a view.
+void bringUp(QWidget *window, const QString &view)
+{
+    if (view == QLatin1String("elemento"))
+        click(cell(window, 26));
+    if (view == QLatin1String("testi") || view == QLatin1String("articoli"))
+        click(control(window, "bottonetesti"));
+    if (view == QLatin1String("articoli"))
+        click(title(window, 0));
+    QVERIFY(shown(control(window, qPrintable(view))));
 }
 
 QRect inWindow(const QWidget *widget, const QRect &rect)
@@ -128,32 +142,42 @@ class tst_Densita : public QObject {
 private slots:
     void initTestCase();
     void twiceAsLarge();
+    void everythingButTextIsInPlace_data();
     void everythingButTextIsInPlace();
     void symbolsKeepTheirColourAndPlace();
 
 private:
     QTemporaryDir directory;
-    QImage atOne;
-    QImage atTwo;
 };
 
 void tst_Densita::initTestCase()
 {
     QVERIFY(directory.isValid());
-    atOne = windowAtRatio(directory, 1);
-    atTwo = windowAtRatio(directory, 2);
 }
 
 void tst_Densita::twiceAsLarge()
 {
     auto window = openWindow();
-    QCOMPARE(atOne.size(), window->size());
-    QCOMPARE(atTwo.size(), 2 * window->size());
+    QCOMPARE(windowAtRatio(directory, "sistema", 1).size(), window->size());
+    QCOMPARE(windowAtRatio(directory, "sistema", 2).size(), 2 * window->size());
+}
+
+void tst_Densita::everythingButTextIsInPlace_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("table") << "sistema";
+    QTest::newRow("card of iron") << "elemento";
+    QTest::newRow("titles") << "testi";
+    QTest::newRow("first article") << "articoli";
 }
 
 void tst_Densita::everythingButTextIsInPlace()
 {
+    QFETCH(QString, view);
+    const QImage atOne = windowAtRatio(directory, view, 1);
+    const QImage atTwo = windowAtRatio(directory, view, 2);
     auto window = openWindow();
+    bringUp(window.get(), view);
     const QRegion text = textAreas(window.get());
     QStringList wrong;
     for (int y = 0; y < atOne.height(); ++y)
@@ -182,6 +206,8 @@ void tst_Densita::everythingButTextIsInPlace()
 
 void tst_Densita::symbolsKeepTheirColourAndPlace()
 {
+    const QImage atOne = windowAtRatio(directory, "sistema", 1);
+    const QImage atTwo = windowAtRatio(directory, "sistema", 2);
     auto window = openWindow();
     for (int indice = 1; indice <= lastElement; ++indice) {
         const ui::Label *cella = cell(window.get(), indice);
