@@ -12,6 +12,11 @@ needed=(
     libxcb1-dev    # to keep the window out of the task bar under X11
     fonts-liberation  # Liberation Sans: Arial's metrics, our stand-in for MS Sans Serif
     locales        # the C library's locales the number tests also run under
+    qt6-svg-dev    # the tests draw the installed scalable icon
+    desktop-file-utils  # desktop-file-validate, for the installed desktop entry
+    appstream      # appstreamcli, for the installed metainfo
+    dpkg-dev       # dpkg-shlibdeps, which finds the package's library dependencies
+    file           # CPack finds the programs to strip and inspect with it
 )
 test_locales=(en_US de_DE it_IT)
 

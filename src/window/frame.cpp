@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace ui {
 
@@ -26,7 +27,13 @@ void Frame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QFontMetrics metrics(captionFont_);
     const int borderTop = metrics.height() / 2;
-    qDrawShadeRect(&painter, 0, borderTop, width(), height() - borderTop, palette(), true, 1, 0);
+    // Drawn by the style, which draws it in whole pixels on a dense screen.
+    QStyleOptionFrame border;
+    border.initFrom(this);
+    border.rect = QRect(0, borderTop, width(), height() - borderTop);
+    border.lineWidth = 1;
+    border.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &border, &painter, this);
 
     // The caption interrupts the top edge, with a blank either side.
     constexpr int captionLeft = 8;

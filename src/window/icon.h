@@ -1,6 +1,28 @@
+// The maker's mark "Qvl" in black letters on a yellow tile with a grey rim: the
+// window's icon, and the program's icon in the desktop's theme, whose files are
+// written from this same drawing when the program is built.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QImage>
+#include <QPainterPath>
 
-// The window's icon: the maker's mark "Qvl" in black on a yellow tile with a grey rim.
+#include <vector>
+
+// The mark is drawn on a square of this many units, one pixel each at its own size.
+inline constexpr int markSide = 48;
+
+// One colour of the mark filled into its outline, the letters as outlines too, so
+// that the mark is the same picture at any size.
+struct MarkLayer {
+    QColor colour;
+    QPainterPath outline;
+};
+
+// Bottom layer first.
+std::vector<MarkLayer> qvlMark();
+
+QImage qvlImage(int side);
+
 QIcon qvlIcon();

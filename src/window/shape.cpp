@@ -43,10 +43,13 @@ void Shape::setTwipsGeometry(int left, int top, int width, int height)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
+    // The border as a filled ring rather than a pen's line, which would be one
+    // device pixel wide and off its place on a dense screen.
     if (border_.isValid()) {
-        painter.setPen(border_);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.fillRect(rect(), border_);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+    } else {
+        painter.fillRect(rect(), fill_);
     }
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The installed program as a desktop finds it: every file under the program's id,
+# a desktop entry and metainfo that their validators accept and that name each
+# other, the icon and the program, and the icon at 48 by 48 pixels.
+#   desktop.sh ROOT ID
+set -euo pipefail
+root=$1 id=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expected="usr/bin/tavola
+usr/share/applications/$id.desktop
+usr/share/icons/hicolor/48x48/apps/$id.png
+usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/metainfo/$id.metainfo.xml"
+installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[[ $installed == "$expected" ]] || fail "installed files are"$'\n'"$installed"
+[[ -x $root/usr/bin/tavola ]] || fail "bin/tavola is not executable"
+
+entry=$root/usr/share/applications/$id.desktop
+# Hints are advice and pass; the one we get says that Education and Science are both
+# main categories, and the program belongs to both.
+report=$(desktop-file-validate "$entry" 2>&1 | grep -v ': hint: ' || true)
+[[ -z $report ]] || fail "desktop-file-validate: $report"
+grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $id"
+grep -qx "Exec=tavola" "$entry" || fail "the desktop entry does not start bin/tavola"
+
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+if ! appstreamcli validate --no-net --strict "$metainfo" >/dev/null; then
+    appstreamcli validate --no-net --explain "$metainfo" >&2 || true
+    fail "appstreamcli validate"
+fi
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch the desktop entry"
+
+file --brief "$root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q '^PNG image data, 48 x 48,' \
+    || fail "the theme's 48x48 icon is not a 48 by 48 PNG"
+echo "desktop: the installed files pass"
