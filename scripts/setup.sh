@@ -17,6 +17,11 @@ needed=(
     appstream      # appstreamcli, for the installed metainfo
     dpkg-dev       # dpkg-shlibdeps, which finds the package's library dependencies
     file           # CPack finds the programs to strip and inspect with it
+    xvfb           # an X server of its own for the screen reader's test
+    dbus-daemon    # with a D-Bus session of its own,
+    at-spi2-core   # whose accessibility bus and registry the reader talks to,
+    python3-pyatspi  # through the AT-SPI client library that screen readers use
+    procps         # pgrep and ps, to end the buses' children with the test
 )
 test_locales=(en_US de_DE it_IT)
 

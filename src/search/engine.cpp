@@ -68,5 +68,6 @@ void Form1::mark(int riga)
 {
     Label1[riga]->setBold(grass->bold());
     Label1[riga]->setForeColor(grass->foreColor());
+    describeCell(riga);
     trovato = true;
 }

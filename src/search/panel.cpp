@@ -56,6 +56,7 @@ void Form1::Command2_Click()
     for (int riga = 1; riga <= lastElement; ++riga) {
         Label1[riga]->setForeColor(grass2->foreColor());
         Label1[riga]->setBold(grass2->bold());
+        describeCell(riga);
     }
     testocerca->setText(QString());
 }

@@ -65,6 +65,7 @@ Form1::Form1()
     buildCard();
     buildTemplates();
     buildHelp();
+    buildAccessibility();
     orderTabs({indietro, avanti, dom, testocerca, tastocerca, sceglicerca, Command2, mum, dom2, Testox,
         bottonetesti, tdietro});
 
@@ -165,6 +166,7 @@ void Form1::mostraVista(Vista vista)
     bottonetesti->setVisible(tabella || titoli);
     dom2->setVisible(!scheda);
     dom->setVisible(scheda);
+    nameViewButtons(vista);
 }
 
 void Form1::tdietro_Click()

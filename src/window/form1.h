@@ -41,6 +41,7 @@ private:
     void buildTexts();
     void buildHelp();
     void buildCard();
+    void buildAccessibility();
     void orderTabs(std::initializer_list<QWidget *> order);
 
     void Form_Load();
@@ -74,6 +75,9 @@ private:
     void Timer3_Timer();
     void Timer4_Timer();
     void Timer5_Timer();
+
+    void describeCell(int indice);
+    void nameViewButtons(Vista vista);
 
     // One value label of the card: its name, place, look, tooltip and the catalogue
     // column it shows. The card is built and filled by walking `cardFields`, which
