@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds what is needed and runs the whole test suite; needs no display.
+# Builds what is needed and runs the whole test suite twice: as the program is built
+# for use, then built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# report (a bad access, a leak, undefined behaviour) fails the test that meets it.
+# Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/build.sh
-cd build
-ctest --output-on-failure --parallel "$(nproc)"
+for variant in "" --sanitize; do
+    scripts/build.sh $variant
+    directory=build
+    [[ -z $variant ]] || directory=build-sanitize
+    (cd "$directory" && ctest --output-on-failure --parallel "$(nproc)")
+done
