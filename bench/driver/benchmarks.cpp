@@ -1,0 +1,226 @@
+#include "benchmarks.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto patience = 20s;
+
+// Starts a program, waits for its first frame and hands the running process to
+// `whileRunning`; ends the process and waits for its window to go, so that the next
+// start finds the server as this one did.
+template<class Action> void runToFirstFrame(Display &display, const std::string &program, Action whileRunning)
+{
+    display.forgetEarlierEvents();
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = launch({program});
+    try {
+        Clock::time_point painted;
+        const xcb_window_t window = display.waitForFirstFrame(pid, started + patience, painted);
+        whileRunning(pid, started, painted);
+        stop(pid);
+        display.waitUntilDestroyed(window, Clock::now() + patience);
+    } catch (...) {
+        stop(pid);
+        throw;
+    }
+}
+
+double startUpOnce(Display &display, const std::string &program)
+{
+    double milliseconds = 0;
+    runToFirstFrame(display, program, [&](pid_t, Clock::time_point started, Clock::time_point painted) {
+        milliseconds = millisecondsBetween(started, painted);
+    });
+    return milliseconds;
+}
+
+// From exec to the window mapped and drawn whole, the two programs taking turns to
+// go first, so that a drift in the machine's speed weighs on both alike.
+void startUp(Bench &bench, Report &report)
+{
+    // One start each to fill the caches (libraries, fonts) before anything counts.
+    startUpOnce(bench.display, bench.bare);
+    startUpOnce(bench.display, bench.program);
+    std::vector<double> bare;
+    std::vector<double> program;
+    for (int round = 0; round < bench.startUpRounds; ++round) {
+        if (round % 2 == 0) {
+            bare.push_back(startUpOnce(bench.display, bench.bare));
+            program.push_back(startUpOnce(bench.display, bench.program));
+        } else {
+            program.push_back(startUpOnce(bench.display, bench.program));
+            bare.push_back(startUpOnce(bench.display, bench.bare));
+        }
+    }
+    const std::string rounds = std::to_string(bench.startUpRounds) + " rounds";
+    report.add({"start-up to first frame, minimum of " + rounds, "ms", minimum(bare), minimum(program)});
+    report.add({"start-up to first frame, median of " + rounds, "ms", median(bare), median(program),
+        Row::Target::ratio, 1.10});
+}
+
+struct BusyThread {
+    std::string name;
+    long switches = 0;
+    double cpuMilliseconds = 0;
+};
+
+struct AtRest {
+    Memory memory;
+    double cpuMilliseconds = 0;
+    double switches = 0;
+    std::vector<BusyThread> busyThreads;
+};
+
+// Memory one second after the start, then five seconds of doing nothing: the CPU
+// time and the wake-ups of every thread over them.
+AtRest atRestOnce(Display &display, const std::string &program)
+{
+    AtRest rest;
+    runToFirstFrame(display, program, [&](pid_t pid, Clock::time_point started, Clock::time_point) {
+        std::this_thread::sleep_until(started + 1s);
+        rest.memory = memoryOf(pid);
+        std::map<pid_t, ThreadActivity> before;
+        for (const ThreadActivity &thread : activityOf(pid))
+            before[thread.tid] = thread;
+        std::this_thread::sleep_for(5s);
+        for (const ThreadActivity &thread : activityOf(pid)) {
+            const ThreadActivity &earlier = before[thread.tid];
+            const double milliseconds = (thread.cpuTicks - earlier.cpuTicks) * millisecondsPerTick();
+            const long switches = thread.switches - earlier.switches;
+            rest.cpuMilliseconds += milliseconds;
+            rest.switches += static_cast<double>(switches);
+            if (switches > 0 || milliseconds > 0)
+                rest.busyThreads.push_back({thread.name, switches, milliseconds});
+        }
+    });
+    return rest;
+}
+
+void memoryAndIdle(Bench &bench, Report &report)
+{
+    std::vector<double> rss[2];
+    std::vector<double> dirty[2];
+    std::vector<double> cpu[2];
+    std::vector<double> wakeUps[2];
+    // The threads that did anything while idle, the most they did in one round.
+    std::map<std::string, BusyThread> busy;
+    for (int round = 0; round < bench.restRounds; ++round)
+        for (int which : {0, 1}) {
+            const AtRest rest = atRestOnce(bench.display, which == 0 ? bench.bare : bench.program);
+            rss[which].push_back(rest.memory.rssMiB);
+            dirty[which].push_back(rest.memory.privateDirtyMiB);
+            cpu[which].push_back(rest.cpuMilliseconds);
+            wakeUps[which].push_back(rest.switches);
+            for (const BusyThread &thread : rest.busyThreads) {
+                BusyThread &worst = busy[(which == 0 ? "bare, thread " : "tavola, thread ") + thread.name];
+                worst.switches = std::max(worst.switches, thread.switches);
+                worst.cpuMilliseconds = std::max(worst.cpuMilliseconds, thread.cpuMilliseconds);
+            }
+        }
+    for (const auto &[who, thread] : busy)
+        report.note("Idle: " + who + " woke " + std::to_string(thread.switches) + " times and ran for "
+            + std::to_string(std::lround(thread.cpuMilliseconds)) + " ms in 5 s.");
+    const std::string rounds = ", median of " + std::to_string(bench.restRounds);
+    report.add({"memory 1 s after start, RSS" + rounds, "MiB", median(rss[0]), median(rss[1]),
+        Row::Target::none, 0, 2});
+    report.add({"memory 1 s after start, private dirty" + rounds, "MiB", median(dirty[0]), median(dirty[1]),
+        Row::Target::difference, 0.3, 2});
+    const std::string worst = ", most of " + std::to_string(bench.restRounds);
+    report.add({"idle 5 s after start-up, CPU time" + worst, "ms", maximum(cpu[0]), maximum(cpu[1]),
+        Row::Target::atMost, 0, 0});
+    report.add({"idle 5 s after start-up, wake-ups" + worst, "count", maximum(wakeUps[0]),
+        maximum(wakeUps[1]), Row::Target::atMost, 0, 0});
+}
+
+double instructionsIn(const std::filesystem::path &profile)
+{
+    std::ifstream file(profile);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("summary:"))
+            return std::stod(line.substr(8)) / 1e6;
+    throw std::runtime_error("no summary in " + profile.string());
+}
+
+struct Instructions {
+    double startUp = 0;
+    double quit = 0;
+};
+
+// The program under callgrind, ending itself after its first frame. The count is
+// split where the quit begins: the first part is the start-up, the rest the quit.
+Instructions instructionsOnce(const std::string &program, const std::filesystem::path &folder)
+{
+    const std::filesystem::path profile = folder / "callgrind.out";
+    const pid_t pid = launch({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile.string(),
+                                 "--dump-before=benchmarkQuit()", program},
+        {"TAVOLA_QUIT_AFTER_FIRST_FRAME=1"});
+    const Clock::time_point deadline = Clock::now() + 10 * patience;
+    int status = 0;
+    while (!hasEnded(pid, status)) {
+        if (Clock::now() > deadline) {
+            stop(pid);
+            throw std::runtime_error(program + " did not end by itself under callgrind");
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    if (status != 0)
+        throw std::runtime_error(program + " under callgrind ended with status " + std::to_string(status));
+    std::filesystem::path startUpPart = profile;
+    startUpPart += ".1";
+    const Instructions counted {instructionsIn(startUpPart), instructionsIn(profile)};
+    std::filesystem::remove(startUpPart);
+    std::filesystem::remove(profile);
+    return counted;
+}
+
+void instructions(Bench &bench, Report &report)
+{
+    char folderName[] = "/tmp/tavola-bench-XXXXXX";
+    if (!mkdtemp(folderName))
+        throw std::runtime_error("cannot make a temporary folder");
+    const std::filesystem::path folder = folderName;
+    std::vector<double> startUp[2];
+    std::vector<double> quit[2];
+    std::vector<double> whole[2];
+    for (int round = 0; round < bench.callgrindRounds; ++round)
+        for (int which : {0, 1}) {
+            const Instructions counted = instructionsOnce(which == 0 ? bench.bare : bench.program, folder);
+            startUp[which].push_back(counted.startUp);
+            quit[which].push_back(counted.quit);
+            whole[which].push_back(counted.startUp + counted.quit);
+        }
+    std::filesystem::remove(folder);
+    const std::string rounds = ", median of " + std::to_string(bench.callgrindRounds);
+    report.add({"instructions, start-up to first frame" + rounds, "M", median(startUp[0]), median(startUp[1]),
+        Row::Target::ratio, 1.15, 2});
+    report.add(
+        {"instructions, quit" + rounds, "M", median(quit[0]), median(quit[1]), Row::Target::ratio, 1.15, 2});
+    report.add({"instructions, start-up and quit" + rounds, "M", median(whole[0]), median(whole[1]),
+        Row::Target::ratio, 1.15, 2});
+}
+
+constexpr std::array<Benchmark, 3> all = {{
+    {"startup", startUp},
+    {"rest", memoryAndIdle},
+    {"callgrind", instructions},
+}};
+
+} // namespace
+
+std::span<const Benchmark> benchmarks()
+{
+    return all;
+}
