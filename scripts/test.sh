@@ -6,9 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for variant in "" --sanitize; do
-    scripts/build.sh $variant
-    directory=build
-    [[ -z $variant ]] || directory=build-sanitize
-    (cd "$directory" && ctest --output-on-failure --parallel "$(nproc)")
-done
+scripts/build.sh
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
+scripts/build.sh --sanitize
+(cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")
