@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints their table (bench/README.md): the program against
 # the bare window, both on a private Xvfb with no window manager, in one run.
-# Arguments go to the driver: --rounds N (start-up rounds, 15), --only startup,rest,callgrind.
+# Arguments go to the driver: --rounds N (start-up rounds, 15), --only startup,rest,callgrind,events.
 # Exit status 1 means a target was missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,4 +27,4 @@ done
 echo "Qt $(dpkg-query -W -f='${Version}' libqt6core6), Xvfb $(dpkg-query -W -f='${Version}' xvfb)," \
     "$(valgrind --version), $(g++ --version | head -1)"
 DISPLAY=":$(head -1 "$display_file")" QT_QPA_PLATFORM=xcb \
-    build/bench/benchmarks "$@" build/bench/bare build/bench/tavola_bench
+    build/bench/benchmarks "$@" build/bench/bare build/bench/tavola_bench build/bench/event_benchmarks

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -212,10 +213,77 @@ void instructions(Bench &bench, Report &report)
         Row::Target::ratio, 1.15, 2});
 }
 
-constexpr std::array<Benchmark, 3> all = {{
+// The figures of bench/events, one "NAME<tab>BARE<tab>TAVOLA" line each, BARE "-"
+// where the bare window has none.
+std::map<std::string, std::pair<double, double>> eventFigures(const std::string &program)
+{
+    std::map<std::string, std::pair<double, double>> figures;
+    std::istringstream lines(outputOf({program}, {"QT_QPA_PLATFORM=offscreen"}));
+    for (std::string name, bare, tavola; lines >> name >> bare >> tavola;)
+        figures[name] = {bare == "-" ? std::nan("") : std::stod(bare), std::stod(tavola)};
+    return figures;
+}
+
+// Pointer moves and presses of "cerca", each timed inside one process with the
+// repaint it causes; see bench/events for how.
+void events(Bench &bench, Report &report)
+{
+    const auto figures = eventFigures(bench.events);
+    const auto row = [&figures](const std::string &what, const std::string &name, const std::string &unit,
+                         Row::Target target, double limit, int decimals) {
+        const auto found = figures.find(name);
+        if (found == figures.end())
+            throw std::runtime_error(name + " missing from the event benchmarks");
+        return Row {what, unit, found->second.first, found->second.second, target, limit, decimals};
+    };
+    const struct {
+        const char *what;
+        const char *name;
+        double repaints;
+    } moves[] = {
+        {"pointer move from cell to cell", "move.cell", 2},
+        {"pointer move over the table background", "move.background", 0},
+        {"pointer move within the red cell", "move.red", 0},
+    };
+    for (const auto &move : moves) {
+        const std::string name = move.name;
+        report.add(
+            row(std::string(move.what) + ", time per move", name + ".us", "us", Row::Target::ratio, 2, 1));
+        report.add(row(std::string(move.what) + ", cells repainted per move", name + ".paints", "cells",
+            Row::Target::atMost, move.repaints, 2));
+    }
+    report.add(row("pointer move from cell to cell, bare repainting the same cells",
+        "move.cell.repainting.us", "us", Row::Target::none, 0, 1));
+
+    const struct {
+        const char *what;
+        const char *name;
+    } presses[] = {
+        {"search press, equality", "search.equal.us"},
+        {"search press, less than", "search.less.us"},
+        {"search press, greater than", "search.greater.us"},
+        {"search press, not found (without the box)", "search.notfound.us"},
+        {"the message box alone, shown and closed", "search.box.us"},
+        {"search press, 100,000 characters, equality", "search.long100000.equal.us"},
+        {"search press, 100,000 characters, greater than", "search.long100000.greater.us"},
+    };
+    for (const auto &press : presses)
+        report.add(row(press.what, press.name, "us", Row::Target::none, 0, 1));
+    // Linear growth takes at most ten times as long for ten times the characters.
+    for (const char *kind : {"equal", "greater"}) {
+        const double shorter = figures.at(std::string("search.long10000.") + kind + ".us").second;
+        const double longer = figures.at(std::string("search.long100000.") + kind + ".us").second;
+        report.add({std::string("search press, 100,000 against 10,000 characters, ")
+                + (kind == std::string("equal") ? "equality" : "greater than"),
+            "times", std::nan(""), longer / shorter, Row::Target::atMost, 10, 2});
+    }
+}
+
+constexpr std::array<Benchmark, 4> all = {{
     {"startup", startUp},
     {"rest", memoryAndIdle},
     {"callgrind", instructions},
+    {"events", events},
 }};
 
 } // namespace

@@ -13,6 +13,7 @@ struct Bench {
     Display &display;
     std::string bare;
     std::string program;
+    std::string events; // the in-process benchmarks (bench/events)
     int startUpRounds = 15;
     int restRounds = 3;
     int callgrindRounds = 3;

@@ -32,9 +32,8 @@ std::string nameOf(const std::string &setting)
     return setting.substr(0, setting.find('='));
 }
 
-} // namespace
-
-pid_t launch(const std::vector<std::string> &command, const std::vector<std::string> &settings)
+// Starts the program with its output going to `output`, or nowhere when it is -1.
+pid_t start(const std::vector<std::string> &command, const std::vector<std::string> &settings, int output)
 {
     std::vector<std::string> environment;
     for (char **entry = environ; *entry; ++entry) {
@@ -58,7 +57,10 @@ pid_t launch(const std::vector<std::string> &command, const std::vector<std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (output < 0)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int failure
@@ -67,6 +69,43 @@ pid_t launch(const std::vector<std::string> &command, const std::vector<std::str
     if (failure != 0)
         throw std::runtime_error("cannot start " + command[0] + ": " + std::strerror(failure));
     return pid;
+}
+
+} // namespace
+
+pid_t launch(const std::vector<std::string> &command, const std::vector<std::string> &settings)
+{
+    return start(command, settings, -1);
+}
+
+std::string outputOf(const std::vector<std::string> &command, const std::vector<std::string> &settings)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    pid_t pid = 0;
+    try {
+        pid = start(command, settings, ends[1]);
+    } catch (...) {
+        close(ends[0]);
+        close(ends[1]);
+        throw;
+    }
+    close(ends[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    const int status = waitForEnd(pid);
+    if (status != 0)
+        throw std::runtime_error(command[0] + " ended with status " + std::to_string(status));
+    return output;
 }
 
 namespace {

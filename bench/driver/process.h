@@ -17,6 +17,10 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to);
 // the given NAME=VALUE settings; its output goes nowhere.
 pid_t launch(const std::vector<std::string> &command, const std::vector<std::string> &settings = {});
 
+// Runs the program to its end, as launch() starts it, and returns what it printed;
+// throws unless it ends with status 0.
+std::string outputOf(const std::vector<std::string> &command, const std::vector<std::string> &settings = {});
+
 // Whether the process has ended, and its exit status if so (-1 for a signal).
 bool hasEnded(pid_t pid, int &status);
 int waitForEnd(pid_t pid);

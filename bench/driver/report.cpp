@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -21,8 +22,11 @@ bool Row::met() const
 
 namespace {
 
+// Not a number stands for a figure that has no value here.
 std::string number(double value, int decimals, bool sign = false)
 {
+    if (std::isnan(value))
+        return "-";
     char text[64];
     std::snprintf(text, sizeof text, sign ? "%+.*f" : "%.*f", decimals, value);
     return text;
@@ -30,6 +34,8 @@ std::string number(double value, int decimals, bool sign = false)
 
 std::string comparison(const Row &row)
 {
+    if (std::isnan(row.bare))
+        return "";
     if (row.target == Row::Target::difference)
         return number(row.program - row.bare, row.decimals, true);
     if (row.bare == 0)

@@ -17,7 +17,7 @@ struct Row {
 
     std::string what;
     std::string unit;
-    double bare = 0;
+    double bare = 0; // not a number where the bare window has nothing to compare
     double program = 0;
     Target target = Target::none;
     double limit = 0;
