@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints their table (bench/README.md): the program against
 # the bare window, both on a private Xvfb with no window manager, in one run.
-# Arguments go to the driver: --rounds N (start-up rounds, 15), --only startup,rest,callgrind,events.
+# Arguments go to the driver: --rounds N (start-up rounds, 15), --only startup,rest,hints,callgrind,events.
 # Exit status 1 means a target was missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -29,6 +29,7 @@ if [[ ${1-} == --bench ]]; then
         xvfb                # the X server the benchmarks run the programs on
         valgrind            # callgrind, for instruction counts
         libxcb-damage0-dev  # to see from outside when a window has been drawn
+        libxcb-xtest0-dev   # to click in a window from outside
     )
 fi
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr auto patience = 20s;
 
-// Starts a program, waits for its first frame and hands the running process to
-// `whileRunning`; ends the process and waits for its window to go, so that the next
+// Starts a program, waits for its first frame and hands the running process and its
+// window to `whileRunning`; ends the process and waits for its window to go, so that the next
 // start finds the server as this one did.
 template<class Action> void runToFirstFrame(Display &display, const std::string &program, Action whileRunning)
 {
@@ -30,7 +30,7 @@ template<class Action> void runToFirstFrame(Display &display, const std::string 
     try {
         Clock::time_point painted;
         const xcb_window_t window = display.waitForFirstFrame(pid, started + patience, painted);
-        whileRunning(pid, started, painted);
+        whileRunning(pid, window, started, painted);
         stop(pid);
         display.waitUntilDestroyed(window, Clock::now() + patience);
     } catch (...) {
@@ -42,9 +42,10 @@ template<class Action> void runToFirstFrame(Display &display, const std::string 
 double startUpOnce(Display &display, const std::string &program)
 {
     double milliseconds = 0;
-    runToFirstFrame(display, program, [&](pid_t, Clock::time_point started, Clock::time_point painted) {
-        milliseconds = millisecondsBetween(started, painted);
-    });
+    runToFirstFrame(
+        display, program, [&](pid_t, xcb_window_t, Clock::time_point started, Clock::time_point painted) {
+            milliseconds = millisecondsBetween(started, painted);
+        });
     return milliseconds;
 }
 
@@ -78,36 +79,56 @@ struct BusyThread {
     double cpuMilliseconds = 0;
 };
 
-struct AtRest {
-    Memory memory;
+struct Idle {
     double cpuMilliseconds = 0;
     double switches = 0;
     std::vector<BusyThread> busyThreads;
 };
 
-// Memory one second after the start, then five seconds of doing nothing: the CPU
-// time and the wake-ups of every thread over them.
+// Five seconds of doing nothing: the CPU time and the wake-ups of every thread.
+Idle idleFiveSeconds(pid_t pid)
+{
+    Idle idle;
+    std::map<pid_t, ThreadActivity> before;
+    for (const ThreadActivity &thread : activityOf(pid))
+        before[thread.tid] = thread;
+    std::this_thread::sleep_for(5s);
+    for (const ThreadActivity &thread : activityOf(pid)) {
+        const ThreadActivity &earlier = before[thread.tid];
+        const double milliseconds = (thread.cpuTicks - earlier.cpuTicks) * millisecondsPerTick();
+        const long switches = thread.switches - earlier.switches;
+        idle.cpuMilliseconds += milliseconds;
+        idle.switches += static_cast<double>(switches);
+        if (switches > 0 || milliseconds > 0)
+            idle.busyThreads.push_back({thread.name, switches, milliseconds});
+    }
+    return idle;
+}
+
+struct AtRest {
+    Memory memory;
+    Idle idle;
+};
+
+// Memory one second after the start, then five idle seconds.
 AtRest atRestOnce(Display &display, const std::string &program)
 {
     AtRest rest;
-    runToFirstFrame(display, program, [&](pid_t pid, Clock::time_point started, Clock::time_point) {
-        std::this_thread::sleep_until(started + 1s);
-        rest.memory = memoryOf(pid);
-        std::map<pid_t, ThreadActivity> before;
-        for (const ThreadActivity &thread : activityOf(pid))
-            before[thread.tid] = thread;
-        std::this_thread::sleep_for(5s);
-        for (const ThreadActivity &thread : activityOf(pid)) {
-            const ThreadActivity &earlier = before[thread.tid];
-            const double milliseconds = (thread.cpuTicks - earlier.cpuTicks) * millisecondsPerTick();
-            const long switches = thread.switches - earlier.switches;
-            rest.cpuMilliseconds += milliseconds;
-            rest.switches += static_cast<double>(switches);
-            if (switches > 0 || milliseconds > 0)
-                rest.busyThreads.push_back({thread.name, switches, milliseconds});
-        }
-    });
+    runToFirstFrame(
+        display, program, [&](pid_t pid, xcb_window_t, Clock::time_point started, Clock::time_point) {
+            std::this_thread::sleep_until(started + 1s);
+            rest.memory = memoryOf(pid);
+            rest.idle = idleFiveSeconds(pid);
+        });
     return rest;
+}
+
+// Names in the notes the threads that did anything while idle, the most they did.
+void noteBusyThreads(Report &report, const std::string &who, const std::vector<BusyThread> &threads)
+{
+    for (const BusyThread &thread : threads)
+        report.note("Idle, " + who + ": thread " + thread.name + " woke " + std::to_string(thread.switches)
+            + " times and ran for " + std::to_string(std::lround(thread.cpuMilliseconds)) + " ms in 5 s.");
 }
 
 void memoryAndIdle(Bench &bench, Report &report)
@@ -116,24 +137,17 @@ void memoryAndIdle(Bench &bench, Report &report)
     std::vector<double> dirty[2];
     std::vector<double> cpu[2];
     std::vector<double> wakeUps[2];
-    // The threads that did anything while idle, the most they did in one round.
-    std::map<std::string, BusyThread> busy;
     for (int round = 0; round < bench.restRounds; ++round)
         for (int which : {0, 1}) {
             const AtRest rest = atRestOnce(bench.display, which == 0 ? bench.bare : bench.program);
             rss[which].push_back(rest.memory.rssMiB);
             dirty[which].push_back(rest.memory.privateDirtyMiB);
-            cpu[which].push_back(rest.cpuMilliseconds);
-            wakeUps[which].push_back(rest.switches);
-            for (const BusyThread &thread : rest.busyThreads) {
-                BusyThread &worst = busy[(which == 0 ? "bare, thread " : "tavola, thread ") + thread.name];
-                worst.switches = std::max(worst.switches, thread.switches);
-                worst.cpuMilliseconds = std::max(worst.cpuMilliseconds, thread.cpuMilliseconds);
-            }
+            cpu[which].push_back(rest.idle.cpuMilliseconds);
+            wakeUps[which].push_back(rest.idle.switches);
+            noteBusyThreads(report,
+                (which == 0 ? "bare, round " : "tavola, round ") + std::to_string(round + 1),
+                rest.idle.busyThreads);
         }
-    for (const auto &[who, thread] : busy)
-        report.note("Idle: " + who + " woke " + std::to_string(thread.switches) + " times and ran for "
-            + std::to_string(std::lround(thread.cpuMilliseconds)) + " ms in 5 s.");
     const std::string rounds = ", median of " + std::to_string(bench.restRounds);
     report.add({"memory 1 s after start, RSS" + rounds, "MiB", median(rss[0]), median(rss[1]),
         Row::Target::none, 0, 2});
@@ -213,6 +227,71 @@ void instructions(Bench &bench, Report &report)
         Row::Target::ratio, 1.15, 2});
 }
 
+// A point to click, in the window's pixels: the centre of a control laid out in
+// twips (a control in a frame lies 120 twips further right and down).
+struct Point {
+    int x;
+    int y;
+};
+
+constexpr Point centreOf(int left, int top, int width, int height)
+{
+    return {(left + width / 2 + 7) / 15, (top + height / 2 + 7) / 15};
+}
+
+constexpr Point questionMark = centreOf(3960, 4680, 735, 255); // dom2, and dom in the same place
+constexpr Point textsButton = centreOf(3120, 4680, 855, 255); // bottonetesti
+constexpr Point backButton = centreOf(120, 4680, 855, 255); // tdietro
+constexpr Point firstTitle = centreOf(240, 720, 600, 240); // Label4(0), its first words
+constexpr Point iron = centreOf(1920, 1320, 255, 255); // Label1(26)
+
+struct Hint {
+    const char *what;
+    std::vector<Point> clicks; // the last one on "?"
+    std::chrono::seconds lasts;
+};
+
+// Each hint from the view the one before left on screen.
+const std::array<Hint, 4> hints = {{
+    {"the table hint and credit line", {questionMark}, 10s},
+    {"the titles hint", {textsButton, questionMark}, 4s},
+    {"the article hint", {firstTitle, questionMark}, 4s},
+    {"the card legend", {backButton, textsButton, iron, questionMark}, 4s},
+}};
+
+// Clicks its way to each hint in one running program, sees the hint end (the window
+// is drawn again when its time is up), then measures five idle seconds.
+void idleAfterHints(Bench &bench, Report &report)
+{
+    Display &display = bench.display;
+    runToFirstFrame(
+        display, bench.program, [&](pid_t pid, xcb_window_t window, Clock::time_point, Clock::time_point) {
+            for (const Hint &hint : hints) {
+                Clock::time_point clicked;
+                for (const Point &point : hint.clicks) {
+                    display.forgetEarlierEvents();
+                    clicked = Clock::now();
+                    display.click(window, point.x, point.y);
+                    if (!display.drawsBefore(clicked + 2s))
+                        throw std::runtime_error(std::string("a click on the way to ") + hint.what
+                            + " changed nothing on the screen");
+                }
+                std::this_thread::sleep_until(clicked + hint.lasts - 1s);
+                display.forgetEarlierEvents();
+                if (!display.drawsBefore(clicked + hint.lasts + 2s))
+                    throw std::runtime_error(std::string(hint.what) + " did not end in its time");
+                std::this_thread::sleep_for(1s);
+                const Idle idle = idleFiveSeconds(pid);
+                noteBusyThreads(report, std::string("after ") + hint.what, idle.busyThreads);
+                const std::string after = std::string("idle 5 s after ") + hint.what + " has ended";
+                report.add({after + ", CPU time", "ms", std::nan(""), idle.cpuMilliseconds,
+                    Row::Target::atMost, 0, 0});
+                report.add(
+                    {after + ", wake-ups", "count", std::nan(""), idle.switches, Row::Target::atMost, 0, 0});
+            }
+        });
+}
+
 // The figures of bench/events, one "NAME<tab>BARE<tab>TAVOLA" line each, BARE "-"
 // where the bare window has none.
 std::map<std::string, std::pair<double, double>> eventFigures(const std::string &program)
@@ -279,9 +358,10 @@ void events(Bench &bench, Report &report)
     }
 }
 
-constexpr std::array<Benchmark, 4> all = {{
+constexpr std::array<Benchmark, 5> all = {{
     {"startup", startUp},
     {"rest", memoryAndIdle},
+    {"hints", idleAfterHints},
     {"callgrind", instructions},
     {"events", events},
 }};

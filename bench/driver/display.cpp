@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include <xcb/damage.h>
+#include <xcb/xtest.h>
 
 #include <poll.h>
 
@@ -19,6 +20,9 @@ Display::Display()
     if (!damage || !damage->present)
         throw std::runtime_error("the X server lacks the DAMAGE extension");
     damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+    const xcb_query_extension_reply_t *test = xcb_get_extension_data(connection_, &xcb_test_id);
+    if (!test || !test->present)
+        throw std::runtime_error("the X server lacks the XTEST extension");
     std::free(
         xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
 
@@ -145,4 +149,28 @@ void Display::waitUntilDestroyed(xcb_window_t window, Clock::time_point deadline
             return;
     }
     throw std::runtime_error("the window outlived its program");
+}
+
+void Display::click(xcb_window_t window, int x, int y)
+{
+    xcb_translate_coordinates_reply_t *onRoot = xcb_translate_coordinates_reply(connection_,
+        xcb_translate_coordinates(
+            connection_, window, root_, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)),
+        nullptr);
+    if (!onRoot)
+        throw std::runtime_error("the window is gone");
+    xcb_test_fake_input(
+        connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, onRoot->dst_x, onRoot->dst_y, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    std::free(onRoot);
+    xcb_flush(connection_);
+}
+
+bool Display::drawsBefore(Clock::time_point deadline)
+{
+    while (Clock::now() < deadline)
+        if (const auto event = nextEvent(deadline); event && (event->response_type & 0x7F) == damageEvent_)
+            return true;
+    return false;
 }

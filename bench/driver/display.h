@@ -29,6 +29,12 @@ public:
     // Waits until the window has been destroyed, as it is when its program ends.
     void waitUntilDestroyed(xcb_window_t window, Clock::time_point deadline);
 
+    // A click of the first button at a point of the window, sent through XTEST as a
+    // real pointer sends it: the move there, the press and the release.
+    void click(xcb_window_t window, int x, int y);
+    // Whether anything is drawn on the screen before the deadline.
+    bool drawsBefore(Clock::time_point deadline);
+
 private:
     std::unique_ptr<xcb_generic_event_t, void (*)(void *)> nextEvent(Clock::time_point deadline);
 
