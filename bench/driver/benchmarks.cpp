@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -107,18 +108,19 @@ Idle idleFiveSeconds(pid_t pid)
 
 struct AtRest {
     Memory memory;
-    Idle idle;
+    std::optional<Idle> idle;
 };
 
-// Memory one second after the start, then five idle seconds.
-AtRest atRestOnce(Display &display, const std::string &program)
+// Memory one second after the start, then, when asked, five idle seconds.
+AtRest atRestOnce(Display &display, const std::string &program, bool idleToo)
 {
     AtRest rest;
     runToFirstFrame(
         display, program, [&](pid_t pid, xcb_window_t, Clock::time_point started, Clock::time_point) {
             std::this_thread::sleep_until(started + 1s);
             rest.memory = memoryOf(pid);
-            rest.idle = idleFiveSeconds(pid);
+            if (idleToo)
+                rest.idle = idleFiveSeconds(pid);
         });
     return rest;
 }
@@ -137,23 +139,28 @@ void memoryAndIdle(Bench &bench, Report &report)
     std::vector<double> dirty[2];
     std::vector<double> cpu[2];
     std::vector<double> wakeUps[2];
-    for (int round = 0; round < bench.restRounds; ++round)
+    // Private dirty memory varies by a tenth of a MiB from one start to the next,
+    // with the heap's layout; idle, far steadier, is watched in the first rounds.
+    for (int round = 0; round < bench.memoryRounds; ++round)
         for (int which : {0, 1}) {
-            const AtRest rest = atRestOnce(bench.display, which == 0 ? bench.bare : bench.program);
+            const AtRest rest = atRestOnce(
+                bench.display, which == 0 ? bench.bare : bench.program, round < bench.idleRounds);
             rss[which].push_back(rest.memory.rssMiB);
             dirty[which].push_back(rest.memory.privateDirtyMiB);
-            cpu[which].push_back(rest.idle.cpuMilliseconds);
-            wakeUps[which].push_back(rest.idle.switches);
+            if (!rest.idle)
+                continue;
+            cpu[which].push_back(rest.idle->cpuMilliseconds);
+            wakeUps[which].push_back(rest.idle->switches);
             noteBusyThreads(report,
                 (which == 0 ? "bare, round " : "tavola, round ") + std::to_string(round + 1),
-                rest.idle.busyThreads);
+                rest.idle->busyThreads);
         }
-    const std::string rounds = ", median of " + std::to_string(bench.restRounds);
+    const std::string rounds = ", median of " + std::to_string(bench.memoryRounds);
     report.add({"memory 1 s after start, RSS" + rounds, "MiB", median(rss[0]), median(rss[1]),
         Row::Target::none, 0, 2});
     report.add({"memory 1 s after start, private dirty" + rounds, "MiB", median(dirty[0]), median(dirty[1]),
         Row::Target::difference, 0.3, 2});
-    const std::string worst = ", most of " + std::to_string(bench.restRounds);
+    const std::string worst = ", most of " + std::to_string(bench.idleRounds);
     report.add({"idle 5 s after start-up, CPU time" + worst, "ms", maximum(cpu[0]), maximum(cpu[1]),
         Row::Target::atMost, 0, 0});
     report.add({"idle 5 s after start-up, wake-ups" + worst, "count", maximum(wakeUps[0]),

@@ -15,7 +15,8 @@ struct Bench {
     std::string program;
     std::string events; // the in-process benchmarks (bench/events)
     int startUpRounds = 15;
-    int restRounds = 3;
+    int memoryRounds = 9;
+    int idleRounds = 3;
     int callgrindRounds = 3;
 };
 
