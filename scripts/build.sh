@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures once and builds the program and its tests.
+# Installs what is missing, configures once and builds the program, its tests and
+# its benchmark builds: in build/, or with --sanitize in build-sanitize/, where
+# everything is built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-if [[ ! -f build/CMakeCache.txt ]]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+directory=build
+options=()
+if [[ ${1-} == --sanitize ]]; then
+    directory=build-sanitize
+    options=(-DTAVOLA_SANITIZE=ON)
 fi
-cmake --build build --parallel "$(nproc)"
+
+scripts/setup.sh
+if [[ ! -f $directory/CMakeCache.txt ]]; then
+    cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+fi
+cmake --build "$directory" --parallel "$(nproc)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, and makes the C
 # library locales the tests run under; only what is missing, so a second run costs a
-# few look-ups.
+# few look-ups. With --bench, also what the benchmarks need (scripts/bench.sh).
 set -euo pipefail
 
 needed=(
@@ -24,6 +24,14 @@ needed=(
     procps         # pgrep and ps, to end the buses' children with the test
 )
 test_locales=(en_US de_DE it_IT)
+if [[ ${1-} == --bench ]]; then
+    needed+=(
+        xvfb                # the X server the benchmarks run the programs on
+        valgrind            # callgrind, for instruction counts
+        libxcb-damage0-dev  # to see from outside when a window has been drawn
+        libxcb-xtest0-dev   # to click in a window from outside
+    )
+fi
 
 missing=()
 for package in "${needed[@]}"; do

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds what is needed and runs the whole test suite; needs no display.
+# Builds what is needed and runs the whole test suite twice: as the program is built
+# for use, then built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# report (a bad access, a leak, undefined behaviour) fails the test that meets it.
+# Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
-cd build
-ctest --output-on-failure --parallel "$(nproc)"
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
+scripts/build.sh --sanitize
+(cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")

@@ -2,8 +2,11 @@
 
 #include "window/appearance.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 std::vector<MarkLayer> qvlMark()
 {
@@ -39,11 +42,34 @@ QImage qvlImage(int side)
     return image;
 }
 
+namespace {
+
+// The mark drawn afresh at whatever size is asked for, so that the window keeps no
+// picture of its icon: the X server holds the copies it was given.
+class MarkEngine : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawImage(rect, qvlImage(std::min(rect.width(), rect.height())));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(qvlImage(std::min(size.width(), size.height())));
+    }
+
+    // Its own size, and twice that for a screen of twice the density.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(markSide, markSide), QSize(2 * markSide, 2 * markSide)};
+    }
+
+    QIconEngine *clone() const override { return new MarkEngine; }
+};
+
+} // namespace
+
 QIcon qvlIcon()
 {
-    QIcon icon;
-    // Its own size, and twice that for a screen of twice the density.
-    for (int side : {markSide, 2 * markSide})
-        icon.addPixmap(QPixmap::fromImage(qvlImage(side)));
-    return icon;
+    return QIcon(new MarkEngine);
 }

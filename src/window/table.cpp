@@ -131,11 +131,17 @@ void Form1::sistema_MouseMove()
 }
 
 // The cell is repainted in its category colour and then in red within this one
-// handler, so the screen shows only the red.
+// handler, so the screen shows only the red. A move within the cell that is red
+// already changes no colour: only one cell is ever red, so all the others show their
+// category colours, and going through both colours again would repaint the cell for
+// nothing at every move.
 void Form1::Label1_MouseMove(int indice)
 {
+    const QColor rosso(0xFF, 0x00, 0x00);
+    if (Label1[indice]->backColor() == rosso)
+        return;
     tavolozza();
-    Label1[indice]->setBackColor(QColor(0xFF, 0x00, 0x00));
+    Label1[indice]->setBackColor(rosso);
 }
 
 void Form1::Label1_Click(int indice)

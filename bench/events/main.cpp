@@ -1,0 +1,247 @@
+// Times single user events inside one process, on the offscreen platform: pointer
+// moves over the program's window and over the bare window, sent through the window
+// as a real pointer sends them, each followed by the repaint it causes; and presses
+// of "cerca". Prints one line per figure for the driver (bench/driver):
+//   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
+#include "bare/barewindow.h"
+#include "window/appearance.h"
+#include "window/form1.h"
+#include "window/label.h"
+#include "window/messagebox.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int rounds = 5;
+constexpr int movesPerRound = 2000;
+constexpr int pressesPerRound = 40;
+
+void print(const char *name, double bare, double program)
+{
+    std::printf("%s\t%.4f\t%.4f\n", name, bare, program);
+}
+
+void print(const char *name, double program)
+{
+    std::printf("%s\t-\t%.4f\n", name, program);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Counts the paint events of the table's cells.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const QWidget *window)
+    {
+        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("Label1")))
+            cell->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+QPoint centreOf(const QWidget *window, int indice)
+{
+    for (const ui::Label *cell : window->findChildren<ui::Label *>(QStringLiteral("Label1")))
+        if (cell->index() == indice)
+            return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
+    qFatal("no cell %d", indice);
+}
+
+struct PerMove {
+    double microseconds = 0;
+    double paints = 0;
+};
+
+// Moves the pointer back and forth between two points, each move followed by the
+// repaint it asks for; the time and the cells' paint events per move.
+PerMove movesBetween(QWidget *window, QPoint from, QPoint to, int moves)
+{
+    PaintCounter counter(window);
+    QElapsedTimer clock;
+    clock.start();
+    for (int move = 0; move < moves; ++move) {
+        QTest::mouseMove(window->windowHandle(), move % 2 ? from : to);
+        QCoreApplication::processEvents();
+    }
+    return {static_cast<double>(clock.nsecsElapsed()) / 1000.0 / moves, double(counter.paints) / moves};
+}
+
+// Stands in for a hover on the bare window: the cell under the pointer and the one
+// it has left are repainted, as the program must repaint them, with no colour set.
+class RepaintUnderPointer : public QObject {
+public:
+    explicit RepaintUnderPointer(const QWidget *window)
+    {
+        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("Label1")))
+            cell->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            auto *cell = static_cast<QWidget *>(watched);
+            cell->update();
+            if (last_ && last_ != cell)
+                last_->update();
+            last_ = cell;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> last_;
+};
+
+// The windows in turn, round after round: the bare window, the bare window with
+// the cells repainted as a hover would (when asked), and the program; the median of
+// the rounds.
+void pointerMoves(const std::string &name, QWidget *bare, QWidget *program, QPoint before, QPoint from,
+    QPoint to, bool alsoRepainting = false)
+{
+    enum { plain, repainting, tavola };
+    std::vector<double> times[3];
+    std::vector<double> paints[3];
+    for (int round = 0; round < rounds; ++round)
+        for (int which : {plain, repainting, tavola}) {
+            if (which == repainting && !alsoRepainting)
+                continue;
+            QWidget *window = which == tavola ? program : bare;
+            std::optional<RepaintUnderPointer> hover;
+            if (which == repainting)
+                hover.emplace(bare);
+            QTest::mouseMove(window->windowHandle(), before);
+            QCoreApplication::processEvents();
+            const PerMove measured = movesBetween(window, from, to, movesPerRound);
+            times[which].push_back(measured.microseconds);
+            paints[which].push_back(measured.paints);
+        }
+    print((name + ".us").c_str(), median(times[plain]), median(times[tavola]));
+    print((name + ".paints").c_str(), median(paints[plain]), median(paints[tavola]));
+    if (alsoRepainting)
+        print((name + ".repainting.us").c_str(), median(times[repainting]), median(times[tavola]));
+}
+
+// Closes the message box that the next event opens, as soon as it is up.
+void answerTheBox(QObject *context)
+{
+    QTimer::singleShot(0, context, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+}
+
+template<class Control> Control *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+// The time of one press of "cerca" on a search set up beforehand; "Azzera", untimed,
+// takes the marks off between presses, so that every press marks its cells anew.
+double press(QWidget *window, const QString &property, const QString &comparison, const QString &value,
+    bool findsNothing = false)
+{
+    control<QComboBox>(window, "sceglicerca")->setEditText(property);
+    control<QComboBox>(window, "mum")->setEditText(comparison);
+    std::vector<double> times;
+    for (int round = 0; round < pressesPerRound; ++round) {
+        QTest::mouseClick(control<QWidget>(window, "Command2"), Qt::LeftButton);
+        control<QLineEdit>(window, "testocerca")->setText(value);
+        QCoreApplication::processEvents();
+        if (findsNothing)
+            answerTheBox(window);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(control<QWidget>(window, "tastocerca"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
+    }
+    return median(times);
+}
+
+double boxAlone(QWidget *window)
+{
+    std::vector<double> times;
+    for (int round = 0; round < pressesPerRound; ++round) {
+        answerTheBox(window);
+        QElapsedTimer clock;
+        clock.start();
+        ui::msgBox(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
+        QCoreApplication::processEvents();
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
+    }
+    return median(times);
+}
+
+void searchPresses(QWidget *window)
+{
+    const QString fusione = QStringLiteral("Temperatura di fusione");
+    const QString uguale = QStringLiteral("Uguale a");
+    print("search.equal.us", press(window, QStringLiteral("Simbolo"), uguale, QStringLiteral("Fe")));
+    print("search.less.us", press(window, fusione, QStringLiteral("Minore di"), QStringLiteral("0")));
+    print("search.greater.us", press(window, fusione, QStringLiteral("Maggiore di"), QStringLiteral("3000")));
+    // A search that finds nothing ends in the message box; its own time, measured
+    // alone, is taken off.
+    const double box = boxAlone(window);
+    print("search.box.us", box);
+    print("search.notfound.us",
+        press(window, QStringLiteral("Nome"), uguale, QStringLiteral("nessuno"), true) - box);
+    for (const int length : {1000, 10000, 100000}) {
+        const QString digits(length, u'9');
+        const std::string name = "search.long" + std::to_string(length);
+        print(
+            (name + ".equal.us").c_str(), press(window, QStringLiteral("Nome"), uguale, digits, true) - box);
+        print((name + ".greater.us").c_str(),
+            press(window, fusione, QStringLiteral("Maggiore di"), digits, true) - box);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prepareApplication();
+    BareWindow bare;
+    Form1 program;
+    for (QWidget *window : {static_cast<QWidget *>(&bare), static_cast<QWidget *>(&program)}) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qFatal("a window was never exposed");
+    }
+
+    // Iron and cobalt, side by side; a point of the frame that no control covers.
+    const QPoint iron = centreOf(&program, 26);
+    const QPoint cobalt = centreOf(&program, 27);
+    const QPoint background(30, 30);
+    pointerMoves("move.cell", &bare, &program, background, iron, cobalt, true);
+    pointerMoves(
+        "move.background", &bare, &program, background, background + QPoint(1, 0), background + QPoint(0, 1));
+    pointerMoves("move.red", &bare, &program, iron, iron + QPoint(1, 0), iron + QPoint(0, 1));
+    searchPresses(&program);
+    return 0;
+}
