@@ -322,24 +322,28 @@ void events(Bench &bench, Report &report)
             throw std::runtime_error(name + " missing from the event benchmarks");
         return Row {what, unit, found->second.first, found->second.second, target, limit, decimals};
     };
+    // A move from cell to cell must repaint the two cells whose colour changes, which
+    // the bare window, having no behaviour, never does; its time is held against the
+    // bare window repainting the same two cells, and shown against the plain move.
     const struct {
         const char *what;
         const char *name;
         double repaints;
+        Row::Target timeAgainstPlainMove;
     } moves[] = {
-        {"pointer move from cell to cell", "move.cell", 2},
-        {"pointer move over the table background", "move.background", 0},
-        {"pointer move within the red cell", "move.red", 0},
+        {"pointer move from cell to cell", "move.cell", 2, Row::Target::none},
+        {"pointer move over the table background", "move.background", 0, Row::Target::ratio},
+        {"pointer move within the red cell", "move.red", 0, Row::Target::ratio},
     };
     for (const auto &move : moves) {
         const std::string name = move.name;
-        report.add(
-            row(std::string(move.what) + ", time per move", name + ".us", "us", Row::Target::ratio, 2, 1));
+        report.add(row(
+            std::string(move.what) + ", time per move", name + ".us", "us", move.timeAgainstPlainMove, 2, 1));
         report.add(row(std::string(move.what) + ", cells repainted per move", name + ".paints", "cells",
             Row::Target::atMost, move.repaints, 2));
     }
     report.add(row("pointer move from cell to cell, bare repainting the same cells",
-        "move.cell.repainting.us", "us", Row::Target::none, 0, 1));
+        "move.cell.repainting.us", "us", Row::Target::ratio, 2, 1));
 
     const struct {
         const char *what;
