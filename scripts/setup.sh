@@ -22,6 +22,8 @@ needed=(
     at-spi2-core   # whose accessibility bus and registry the reader talks to,
     python3-pyatspi  # through the AT-SPI client library that screen readers use
     procps         # pgrep and ps, to end the buses' children with the test
+    clang          # the fuzzers' compiler (scripts/fuzz.sh)
+    libclang-rt-14-dev  # libFuzzer and the sanitizers' runtime for clang
 )
 test_locales=(en_US de_DE it_IT)
 if [[ ${1-} == --bench ]]; then

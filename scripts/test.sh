@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds what is needed and runs the whole test suite twice: as the program is built
 # for use, then built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
-# report (a bad access, a leak, undefined behaviour) fails the test that meets it.
-# Needs no display.
+# report (a bad access, a leak, undefined behaviour) fails the test that meets it;
+# then a short run of the fuzzers. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +10,4 @@ scripts/build.sh
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 scripts/build.sh --sanitize
 (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")
+scripts/fuzz.sh

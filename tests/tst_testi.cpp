@@ -369,6 +369,13 @@ void tst_Testi::articleCannotBeChangedButCanBeCopied()
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_Delete);
+    // Nor does what an input method commits, such as an "é" made with a dead key.
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(focus, &query);
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(focus, &composed);
     QCOMPARE(box->text(), storedBody(0));
 
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);

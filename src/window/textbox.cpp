@@ -1,5 +1,7 @@
 #include "window/textbox.h"
 
+#include <QInputMethodEvent>
+
 #include <limits>
 
 namespace ui {
@@ -21,6 +23,20 @@ LockedTextBox::LockedTextBox(QWidget *parent, const char *name)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// Qt writes what an input method commits into a read-only box whose text can be
+// selected, and tells input methods that it takes their text: it takes none.
+QVariant LockedTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void LockedTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->ignore();
 }
 
 } // namespace ui

@@ -1,5 +1,5 @@
 // A timer that ticks every interval while enabled. Enabling a running timer leaves
-// its countdown as it is.
+// its countdown as it is. Its clock is a child object, where tests can reach it.
 #pragma once
 
 #include <QObject>
@@ -20,7 +20,7 @@ signals:
     void tick();
 
 private:
-    QTimer timer_;
+    QTimer timer_ {this};
 };
 
 } // namespace ui
