@@ -2,12 +2,13 @@
 # Builds what is needed and runs the whole test suite twice: as the program is built
 # for use, then built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
 # report (a bad access, a leak, undefined behaviour) fails the test that meets it;
-# then a short run of the fuzzers. Needs no display.
+# a short run of the fuzzers comes between the two, so CTest's summary closes the
+# run. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
+scripts/fuzz.sh
 scripts/build.sh --sanitize
 (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")
-scripts/fuzz.sh
