@@ -45,7 +45,7 @@ const QStringList timers {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5"};
 const QStringList lists {"sceglicerca", "mum"};
 const QStringList editable {"sceglicerca", "mum", "testocerca"};
 
-// ---- Actions
+// An action is data, so that a run can be written down, shortened and run again.
 
 enum class Kind {
     move,
@@ -382,7 +382,7 @@ std::optional<Action> parse(const QString &line)
     return action;
 }
 
-// ---- One window under random use, and what it must always show
+// One window under random use, and what it must always show.
 
 QString body(int article)
 {
@@ -880,7 +880,7 @@ QString Session::tally() const
     return counts.join(QStringLiteral(", "));
 }
 
-// ---- Random actions
+// Random actions, weighted towards what a user aims at.
 
 class Generator {
 public:
@@ -1209,7 +1209,7 @@ Action Generator::choose(const Session &session)
     }
 }
 
-// ---- Runs
+// Runs of actions, and the search for a shorter list that still fails.
 
 struct Failure {
     qsizetype at = -1; // the action after which the problems showed
