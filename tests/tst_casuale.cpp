@@ -9,6 +9,9 @@
 //   SOAK_ACTIONS=n       how many actions (default 3000)
 //   SOAK_REPLAY=file     runs a saved list of actions instead
 //   SOAK_SHRINK_SECONDS  how long a failure may spend looking for a shorter list (120)
+//
+// QtTest stops a test function after five minutes; a long run needs a larger
+// QTEST_FUNCTION_TIMEOUT (in milliseconds).
 
 #include "harness.h"
 #include "reference.h"
