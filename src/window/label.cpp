@@ -29,11 +29,7 @@ QColor Label::foreColor() const
 
 void Label::setForeColor(const QColor &colour)
 {
-    if (foreColor() == colour)
-        return;
-    QPalette changed = palette();
-    changed.setColor(QPalette::WindowText, colour);
-    setPalette(changed);
+    setColour(QPalette::WindowText, colour);
 }
 
 void Label::setBold(bool bold)
@@ -64,10 +60,15 @@ QColor Label::backColor() const
 void Label::setBackColor(const QColor &colour)
 {
     setAutoFillBackground(true);
-    if (backColor() == colour)
+    setColour(QPalette::Window, colour);
+}
+
+void Label::setColour(QPalette::ColorRole role, const QColor &colour)
+{
+    if (palette().color(role) == colour)
         return;
     QPalette changed = palette();
-    changed.setColor(QPalette::Window, colour);
+    changed.setColor(role, colour);
     setPalette(changed);
 }
 

@@ -41,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void setColour(QPalette::ColorRole role, const QColor &colour);
+
     int index_;
     bool autoSize_ = false;
 };
