@@ -1,7 +1,7 @@
 // Writes the program's icons for the desktop's theme from the drawing of the
 // window's icon: a PNG at the mark's own size and a scalable SVG.
 //   icons ICON.png ICON.svg
-#include "window/appearance.h"
+#include "toolkit/appearance.h"
 #include "window/icon.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 // then takes the marks off for the next input.
 
 #include "reference.h"
-#include "window/appearance.h"
-#include "window/combobox.h"
-#include "window/form1.h"
-#include "window/label.h"
+#include "toolkit/appearance.h"
+#include "toolkit/combobox.h"
+#include "window/mainwindow.h"
+#include "toolkit/label.h"
 
 #include <QtWidgets>
 
@@ -47,13 +47,13 @@ protected:
 };
 
 struct Window {
-    Form1 form;
+    MainWindow form;
     Answerer answerer;
     std::array<ui::Label *, catalogueRows> cells {};
-    ui::ComboBox *sceglicerca = nullptr;
-    ui::ComboBox *mum = nullptr;
-    QLineEdit *testocerca = nullptr;
-    QPushButton *tastocerca = nullptr;
+    ui::ComboBox *propertyList = nullptr;
+    ui::ComboBox *comparisonList = nullptr;
+    QLineEdit *valueBox = nullptr;
+    QPushButton *searchButton = nullptr;
     QPushButton *azzera = nullptr;
 };
 
@@ -117,13 +117,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     window = new Window;
     window->form.show();
     qApp->installEventFilter(&window->answerer);
-    for (ui::Label *cell : window->form.findChildren<ui::Label *>(QStringLiteral("Label1")))
+    for (ui::Label *cell : window->form.findChildren<ui::Label *>(QStringLiteral("cells")))
         window->cells[cell->index()] = cell;
-    window->sceglicerca = window->form.findChild<ui::ComboBox *>(QStringLiteral("sceglicerca"));
-    window->mum = window->form.findChild<ui::ComboBox *>(QStringLiteral("mum"));
-    window->testocerca = window->form.findChild<QLineEdit *>(QStringLiteral("testocerca"));
-    window->tastocerca = window->form.findChild<QPushButton *>(QStringLiteral("tastocerca"));
-    window->azzera = window->form.findChild<QPushButton *>(QStringLiteral("Command2"));
+    window->propertyList = window->form.findChild<ui::ComboBox *>(QStringLiteral("propertyList"));
+    window->comparisonList = window->form.findChild<ui::ComboBox *>(QStringLiteral("comparisonList"));
+    window->valueBox = window->form.findChild<QLineEdit *>(QStringLiteral("valueBox"));
+    window->searchButton = window->form.findChild<QPushButton *>(QStringLiteral("searchButton"));
+    window->azzera = window->form.findChild<QPushButton *>(QStringLiteral("resetButton"));
     return 0;
 }
 
@@ -135,11 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString comparison = comparisonTexts[data[1] % comparisonTexts.size()];
     const QString value = decode(data + 2, size - 2, data[1] & 0x80);
 
-    window->sceglicerca->setText(property);
-    window->mum->setText(comparison);
-    window->testocerca->setText(value);
+    window->propertyList->setText(property);
+    window->comparisonList->setText(comparison);
+    window->valueBox->setText(value);
     window->answerer.texts.clear();
-    window->tastocerca->click();
+    window->searchButton->click();
 
     const reference::Press expected = reference::press(property, comparison, value);
     const QList<int> found = marked();
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     }
     window->azzera->click();
-    if (!marked().isEmpty() || !window->testocerca->text().isEmpty()) {
+    if (!marked().isEmpty() || !window->valueBox->text().isEmpty()) {
         std::fprintf(stderr, "Azzera left marks on %s, or the value\n", qPrintable(without(marked(), {})));
         std::abort();
     }

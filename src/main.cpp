@@ -1,5 +1,5 @@
-#include "window/appearance.h"
-#include "window/form1.h"
+#include "toolkit/appearance.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int, char *argv[])
     static int argumentCount = 1;
     QApplication app(argumentCount, argv);
     prepareApplication();
-    Form1 form;
-    form.show();
+    MainWindow window;
+    window.show();
     return app.exec();
 }

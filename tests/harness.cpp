@@ -1,16 +1,15 @@
 #include "harness.h"
 
-#include "window/label.h"
-#include "window/shape.h"
-#include "window/timer.h"
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
 
 #include <QKeyEvent>
 
 #include <clocale>
 
-std::unique_ptr<Form1> openWindow()
+std::unique_ptr<MainWindow> openWindow()
 {
-    auto window = std::make_unique<Form1>();
+    auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window was never exposed");
@@ -35,12 +34,12 @@ ui::Label *member(const QWidget *window, const char *array, int index)
 
 ui::Label *cell(const QWidget *window, int index)
 {
-    return member(window, "Label1", index);
+    return member(window, "cells", index);
 }
 
 ui::Label *title(const QWidget *window, int index)
 {
-    return member(window, "Label4", index);
+    return member(window, "titles", index);
 }
 
 ui::Timer *timer(const QWidget *window, const char *name)
@@ -208,18 +207,18 @@ struct ViewRow {
 };
 
 constexpr std::array<ViewRow, 12> visibility = {{
-    {"sistema", {true, false, false, false}},
-    {"elemento", {false, true, false, false}},
-    {"testi", {false, false, true, false}},
-    {"articoli", {false, false, false, true}},
-    {"tdietro", {false, true, false, true}},
-    {"indietro", {false, true, false, false}},
-    {"avanti", {false, true, false, false}},
-    {"barra1", {false, true, false, false}},
-    {"barra2", {false, true, false, false}},
-    {"bottonetesti", {true, false, true, false}},
-    {"dom2", {true, false, true, true}},
-    {"dom", {false, true, false, false}},
+    {"tableFrame", {true, false, false, false}},
+    {"cardFrame", {false, true, false, false}},
+    {"titlesFrame", {false, false, true, false}},
+    {"articleFrame", {false, false, false, true}},
+    {"backButton", {false, true, false, true}},
+    {"previousButton", {false, true, false, false}},
+    {"nextButton", {false, true, false, false}},
+    {"track", {false, true, false, false}},
+    {"thumb", {false, true, false, false}},
+    {"textsButton", {true, false, true, false}},
+    {"hintButton", {true, false, true, true}},
+    {"legendButton", {false, true, false, false}},
 }};
 
 constexpr std::array<const char *, 4> views = {"table", "card", "titles", "article"};
@@ -240,8 +239,8 @@ QString viewShown(const QWidget *window)
         for (const ViewRow &row : visibility)
             if (shown(control(window, row.control)) != row.shownOn[view])
                 wrong << QString::fromLatin1(row.control);
-        if (!control(window, "Label2")->isVisible())
-            wrong << QStringLiteral("Label2");
+        if (!control(window, "makersMark")->isVisible())
+            wrong << QStringLiteral("makersMark");
         if (wrong.isEmpty())
             return QString::fromLatin1(views[view]);
         mismatches << QStringLiteral("%1 but for %2").arg(views[view], wrong.join(u','));
@@ -276,17 +275,24 @@ QStringList snapshot(const QWidget *window)
     return lines;
 }
 
-QColor categoryColour(const QWidget *window, int categoria)
+QColor colourOfCategory(int code)
 {
-    return control<ui::Shape>(window, qPrintable(QStringLiteral("col%1").arg(categoria)))->backColor();
+    constexpr std::array<QColor, 4> colours
+        = {QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x80, 0x00), QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0xC0, 0xC0)};
+    return colours.at(code - 1);
+}
+
+QColor colourOfCategory(Category category)
+{
+    return colourOfCategory(int(category) + 1);
 }
 
 QStringList cardCaptions(const QWidget *window)
 {
     QStringList captions;
-    for (const char *name : {"tnome", "tnumeroatomico", "tsimbolo", "tpesoatomico", "tnumeridiossidazione",
-                             "ttemperaturadifusione", "ttemperaturadiebollizione", "tenergiadiionizzazione",
-                             "telettronegatività"})
+    for (const char *name : {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
+                             "meltingPointValue", "boilingPointValue", "ionisationEnergyValue",
+                             "electronegativityValue"})
         captions << control<ui::Label>(window, name)->caption();
     return captions;
 }

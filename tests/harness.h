@@ -2,8 +2,9 @@
 // the real window shown on the offscreen platform, and the ways a user reaches it.
 #pragma once
 
-#include "window/appearance.h"
-#include "window/form1.h"
+#include "toolkit/appearance.h"
+#include "catalogue/catalogue.h"
+#include "window/mainwindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -28,7 +29,7 @@ class Timer;
     }
 
 // A new window, shown and exposed, as the program opens it.
-std::unique_ptr<Form1> openWindow();
+std::unique_ptr<MainWindow> openWindow();
 
 // The control of that name; the test stops if there is none.
 template<class Control = QWidget>
@@ -98,8 +99,11 @@ QString viewShown(const QWidget *window);
 // visibility of the controls that belong to a view.
 QStringList snapshot(const QWidget *window);
 
-// The colour of category 1 to 4, as its swatch holds it now.
-QColor categoryColour(const QWidget *window, int categoria);
+// The colours of the four categories, written out here rather than taken from the
+// program: code 1 (hydrogen, helium and groups 13 to 18) to 4 (the lanthanides and
+// actinides drawn apart), or a catalogue row's category.
+QColor colourOfCategory(int code);
+QColor colourOfCategory(Category category);
 
 // The nine captions of the card, name first, in the order the card fills them.
 QStringList cardCaptions(const QWidget *window);

@@ -3,7 +3,7 @@
 // and the rows a press marks, straight from the catalogue and the search's rules.
 #pragma once
 
-#include "catalogue/catalogo.h"
+#include "catalogue/catalogue.h"
 
 #include <QList>
 #include <QLocale>
@@ -41,20 +41,20 @@ inline std::optional<double> italianNumber(const QString &text)
 // fault in the program's own table shows as a difference.
 struct Property {
     const char16_t *text;
-    Colonna column;
+    Field column;
     bool numeric;
 };
 
 inline constexpr std::array<Property, 9> properties = {{
-    {u"Nome", Colonna::nome, false},
-    {u"Numero atomico", Colonna::numeroatomico, true},
-    {u"Simbolo", Colonna::simbolo, false},
-    {u"Peso atomico", Colonna::pesoatomico, true},
-    {u"Numeri di ossidazione", Colonna::numeridiossidazione, false},
-    {u"Temperatura di fusione", Colonna::temperaturadifusione, true},
-    {u"Temperatura di ebollizione", Colonna::temperaturadiebollizione, true},
-    {u"Energia di ionizzazione", Colonna::energiadiionizzazione, true},
-    {u"Elettronegatività", Colonna::elettronegativita, true},
+    {u"Nome", Field::name, false},
+    {u"Numero atomico", Field::atomicNumber, true},
+    {u"Simbolo", Field::symbol, false},
+    {u"Peso atomico", Field::atomicWeight, true},
+    {u"Numeri di ossidazione", Field::oxidationStates, false},
+    {u"Temperatura di fusione", Field::meltingPoint, true},
+    {u"Temperatura di ebollizione", Field::boilingPoint, true},
+    {u"Energia di ionizzazione", Field::ionisationEnergy, true},
+    {u"Elettronegatività", Field::electronegativity, true},
 }};
 
 inline constexpr std::array<const char16_t *, 3> comparisons = {u"Uguale a", u"Minore di", u"Maggiore di"};
@@ -98,7 +98,7 @@ inline Press press(const QString &propertyText, const QString &comparisonText, c
     result.scans = true;
     const std::optional<double> typed = test == 0 ? std::nullopt : italianNumber(value);
     for (int row = 1; row <= lastElement; ++row) {
-        const QString cell = QString::fromLatin1(catalogueData[row][chosen->column]);
+        const QString cell = QString(catalogue[row].text(chosen->column));
         bool hit = false;
         if (test == 0) {
             hit = cell == value;

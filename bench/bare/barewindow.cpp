@@ -1,15 +1,15 @@
 #include "barewindow.h"
 
-#include "catalogue/catalogo.h"
-#include "window/appearance.h"
-#include "window/combobox.h"
-#include "window/commandbutton.h"
-#include "window/frame.h"
-#include "window/label.h"
-#include "window/line.h"
-#include "window/shape.h"
-#include "window/textbox.h"
-#include "window/twips.h"
+#include "catalogue/catalogue.h"
+#include "toolkit/appearance.h"
+#include "toolkit/combobox.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/shape.h"
+#include "toolkit/textbox.h"
+#include "toolkit/twips.h"
 
 #include <QStringList>
 
@@ -31,8 +31,8 @@ constexpr std::array<std::pair<int, const char *>, 9> grid = {{
     {2520, "-  -  -  -  Th Pa U  Np Pu Am Cm Bk Cf Es Fm Md No Lr"},
 }};
 
-constexpr std::array<QColor, 5> categoryColours = {
-    QColor(),
+// In the order of the catalogue's categories.
+constexpr std::array<QColor, 4> categoryColours = {
     QColor(0xFF, 0xFF, 0x00),
     QColor(0xFF, 0x80, 0x00),
     QColor(0xFF, 0xC0, 0xC0),
@@ -45,9 +45,9 @@ std::array<QRect, catalogueRows> cellPlaces()
     for (const auto &[top, row] : grid) {
         const QStringList symbols = QString::fromLatin1(row).split(u' ', Qt::SkipEmptyParts);
         for (int column = 0; column < symbols.size(); ++column)
-            for (int indice = 1; indice <= lastElement; ++indice)
-                if (symbols[column] == QLatin1String(catalogueData[indice][Colonna::simbolo]))
-                    places[indice] = twips(120 + 240 * column, top, 255, 255);
+            for (int index = 1; index <= lastElement; ++index)
+                if (symbols[column] == catalogue[index].text(Field::symbol))
+                    places[index] = twips(120 + 240 * column, top, 255, 255);
     }
     return places;
 }
@@ -69,63 +69,52 @@ struct Control {
     QColor colour = {}; // a label's text or a shape's fill; none for the default
 };
 
-enum View { sistema, elemento, testi, articoli };
+enum View { tableView, cardView, titlesView, articleView };
 
 constexpr Control controls[] = {
-    {Kind::list, "sceglicerca", sistema, {120, 3000, 2175, 315}, "Nome", true},
-    {Kind::lineBox, "testocerca", sistema, {2400, 3000, 2055, 315}, "", true},
-    {Kind::list, "mum", sistema, {120, 3360, 1335, 315}, "Uguale a", false},
-    {Kind::button, "Command2", sistema, {1560, 3360, 735, 315}, "Azzera", true},
-    {Kind::button, "tastocerca", sistema, {2400, 3360, 735, 315}, "cerca", true},
-    {Kind::label, "Label3", sistema, {360, 3720, 3855, 375},
+    {Kind::list, "propertyList", tableView, {120, 3000, 2175, 315}, "Nome", true},
+    {Kind::lineBox, "valueBox", tableView, {2400, 3000, 2055, 315}, "", true},
+    {Kind::list, "comparisonList", tableView, {120, 3360, 1335, 315}, "Uguale a", false},
+    {Kind::button, "resetButton", tableView, {1560, 3360, 735, 315}, "Azzera", true},
+    {Kind::button, "searchButton", tableView, {2400, 3360, 735, 315}, "cerca", true},
+    {Kind::label, "tableHint", tableView, {360, 3720, 3855, 375},
         "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata", false, 0,
         false, true},
-    {Kind::shape, "sfondo", elemento, {120, 240, 4335, 3855}, "", true, 0, false, false, {0xFF, 0xFF, 0x00}},
-    {Kind::label, "tnome", elemento, {120, 240, 4215, 495}, "", true, 18, false, true},
-    {Kind::label, "tnumeroatomico", elemento, {240, 840, 1815, 615}, "", true, 18, true, false,
+    {Kind::shape, "cardBackground", cardView, {120, 240, 4335, 3855}, "", true, 0, false, false, {0xFF, 0xFF, 0x00}},
+    {Kind::label, "nameValue", cardView, {120, 240, 4215, 495}, "", true, 18, false, true},
+    {Kind::label, "atomicNumberValue", cardView, {240, 840, 1815, 615}, "", true, 18, true, false,
         {0x01, 0x00, 0x00}},
-    {Kind::label, "tsimbolo", elemento, {240, 1440, 1815, 1215}, "", true, 24, true},
-    {Kind::label, "tpesoatomico", elemento, {240, 2640, 1815, 735}, "", true, 12},
-    {Kind::label, "tnumeridiossidazione", elemento, {240, 3360, 3975, 615}, "", true, 12, false, true},
-    {Kind::label, "ttemperaturadifusione", elemento, {2520, 840, 1935, 615}, "", true, 12},
-    {Kind::label, "ttemperaturadiebollizione", elemento, {2520, 1440, 1935, 615}, "", true, 12},
-    {Kind::label, "tenergiadiionizzazione", elemento, {2520, 2040, 1935, 615}, "", true, 12},
-    {Kind::label, "telettronegatività", elemento, {2520, 2640, 1935, 735}, "", true, 12},
-    {Kind::label, "Label4", testi, {120, 600, 3030, 240}, "La tavola periodica degli elementi", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 840, 645, 240}, "Periodi", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 1080, 600, 240}, "Gruppi", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 1320, 1995, 240}, "Elementi di transizione", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 1560, 2880, 240}, "Serie dei lantanidi e degli attinidi", true,
+    {Kind::label, "symbolValue", cardView, {240, 1440, 1815, 1215}, "", true, 24, true},
+    {Kind::label, "atomicWeightValue", cardView, {240, 2640, 1815, 735}, "", true, 12},
+    {Kind::label, "oxidationStatesValue", cardView, {240, 3360, 3975, 615}, "", true, 12, false, true},
+    {Kind::label, "meltingPointValue", cardView, {2520, 840, 1935, 615}, "", true, 12},
+    {Kind::label, "boilingPointValue", cardView, {2520, 1440, 1935, 615}, "", true, 12},
+    {Kind::label, "ionisationEnergyValue", cardView, {2520, 2040, 1935, 615}, "", true, 12},
+    {Kind::label, "electronegativityValue", cardView, {2520, 2640, 1935, 735}, "", true, 12},
+    {Kind::label, "titles", titlesView, {120, 600, 3030, 240}, "La tavola periodica degli elementi", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 840, 645, 240}, "Periodi", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 1080, 600, 240}, "Gruppi", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 1320, 1995, 240}, "Elementi di transizione", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 1560, 2880, 240}, "Serie dei lantanidi e degli attinidi", true,
         9.75},
-    {Kind::label, "Label4", testi, {120, 1800, 585, 240}, "Metalli", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 2040, 1305, 240}, "Serie di attività", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 2280, 2025, 240}, "Metalli allo stato nativo", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 2520, 870, 240}, "Metalloidi", true, 9.75},
-    {Kind::label, "Label4", testi, {120, 2760, 570, 240}, "Leghe", true, 9.75},
-    {Kind::label, "polko", testi, {120, 3720, 4335, 255}, "", false, 0, false, true},
-    {Kind::label, "titolo", articoli, {120, 240, 555, 240}, "Titolo", true, 9.75, false, false,
+    {Kind::label, "titles", titlesView, {120, 1800, 585, 240}, "Metalli", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 2040, 1305, 240}, "Serie di attività", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 2280, 2025, 240}, "Metalli allo stato nativo", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 2520, 870, 240}, "Metalloidi", true, 9.75},
+    {Kind::label, "titles", titlesView, {120, 2760, 570, 240}, "Leghe", true, 9.75},
+    {Kind::label, "titlesHint", titlesView, {120, 3720, 4335, 255}, "", false, 0, false, true},
+    {Kind::label, "articleTitle", articleView, {120, 240, 555, 240}, "Titolo", true, 9.75, false, false,
         {0xFF, 0x00, 0x00}},
-    {Kind::lockedBox, "Testox", articoli, {120, 480, 4335, 3615}, "", true},
-    {Kind::button, "indietro", -1, {120, 4320, 255, 255}, "<", false},
-    {Kind::shape, "barra1", -1, {360, 4320, 4095, 255}, "", false, 0, false, false, {0xE0, 0xE0, 0xE0}},
-    {Kind::shape, "barra2", -1, {360, 4320, 135, 255}, "", false, 0, false, false, {0x80, 0x80, 0x80}},
-    {Kind::label, "Label2", -1, {360, 4320, 4095, 255}, "Qvl", true, 0, false, true},
-    {Kind::button, "avanti", -1, {4440, 4320, 255, 255}, ">", false},
-    {Kind::button, "tdietro", -1, {120, 4680, 855, 255}, "Indietro", false},
-    {Kind::button, "bottonetesti", -1, {3120, 4680, 855, 255}, "Testi", true},
-    {Kind::button, "dom2", -1, {3960, 4680, 735, 255}, "?", true},
-    {Kind::button, "dom", -1, {3960, 4680, 735, 255}, "?", false},
-    {Kind::shape, "col1", -1, {}, "", false, 0, false, false, {0xFF, 0xFF, 0x00}},
-    {Kind::shape, "col2", -1, {}, "", false, 0, false, false, {0xFF, 0x80, 0x00}},
-    {Kind::shape, "col3", -1, {}, "", false, 0, false, false, {0xFF, 0xC0, 0xC0}},
-    {Kind::shape, "col4", -1, {}, "", false, 0, false, false, {0x00, 0xC0, 0xC0}},
-    {Kind::label, "grass", -1, {2760, 4680, 255, 255}, "", false, 8.25, true, false, {0xFF, 0x00, 0xFF}},
-    {Kind::label, "grass2", -1, {3120, 4680, 375, 255}, "", false},
-    {Kind::label, "usami", -1, {3600, 4680, 615, 255}, "", false},
-    {Kind::label, "oknum1", -1, {}, "", false, 18, true},
-    {Kind::label, "oksim1", -1, {}, "", false, 24, true},
-    {Kind::label, "oknum2", -1, {}, "", false, 12, true},
-    {Kind::label, "oksim2", -1, {}, "", false, 18, true},
+    {Kind::lockedBox, "articleBox", articleView, {120, 480, 4335, 3615}, "", true},
+    {Kind::button, "previousButton", -1, {120, 4320, 255, 255}, "<", false},
+    {Kind::shape, "track", -1, {360, 4320, 4095, 255}, "", false, 0, false, false, {0xE0, 0xE0, 0xE0}},
+    {Kind::shape, "thumb", -1, {360, 4320, 135, 255}, "", false, 0, false, false, {0x80, 0x80, 0x80}},
+    {Kind::label, "makersMark", -1, {360, 4320, 4095, 255}, "Qvl", true, 0, false, true},
+    {Kind::button, "nextButton", -1, {4440, 4320, 255, 255}, ">", false},
+    {Kind::button, "backButton", -1, {120, 4680, 855, 255}, "Indietro", false},
+    {Kind::button, "textsButton", -1, {3120, 4680, 855, 255}, "Testi", true},
+    {Kind::button, "hintButton", -1, {3960, 4680, 735, 255}, "?", true},
+    {Kind::button, "legendButton", -1, {3960, 4680, 735, 255}, "?", false},
 };
 
 QWidget *make(const Control &control, QWidget *parent)
@@ -170,23 +159,23 @@ BareWindow::BareWindow()
 
     std::array<ui::Frame *, 4> frames {};
     for (const auto &[frame, name, caption] :
-        {std::tuple {sistema, "sistema", "Sistema periodico degli elementi"},
-            {elemento, "elemento", "Elemento"}, {testi, "testi", "Testi"},
-            {articoli, "articoli", "Articolo"}}) {
+        {std::tuple {tableView, "tableFrame", "Sistema periodico degli elementi"},
+            {cardView, "cardFrame", "Elemento"}, {titlesView, "titlesFrame", "Testi"},
+            {articleView, "articleFrame", "Articolo"}}) {
         frames[frame] = new ui::Frame(this, name, QString::fromLatin1(caption), msSansSerif(9.75));
         frames[frame]->setGeometry(twips(120, 120, 4575, 4215));
-        frames[frame]->setVisible(frame == sistema);
+        frames[frame]->setVisible(frame == tableView);
     }
 
     const std::array<QRect, catalogueRows> places = cellPlaces();
-    for (int indice = 1; indice <= lastElement; ++indice) {
-        auto *cella = new ui::Label(frames[sistema], "Label1", indice);
-        cella->setCaption(QString::fromLatin1(catalogueData[indice][Colonna::simbolo]));
-        cella->setAlignment(Qt::AlignCenter);
-        cella->setBackColor(categoryColours[catalogueData[indice].categoria]);
-        cella->setGeometry(places[indice]);
+    for (int index = 1; index <= lastElement; ++index) {
+        auto *cellLabel = new ui::Label(frames[tableView], "cells", index);
+        cellLabel->setCaption(QString(catalogue[index].text(Field::symbol)));
+        cellLabel->setAlignment(Qt::AlignCenter);
+        cellLabel->setBackColor(categoryColours[int(catalogue[index].category)]);
+        cellLabel->setGeometry(places[index]);
     }
-    new ui::Line(frames[sistema], "Line1", QPoint(860, 1680), QPoint(860, 2160), 2);
+    new ui::Line(frames[tableView], "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
 
     for (const Control &control : controls) {
         QWidget *parent = control.frame < 0 ? static_cast<QWidget *>(this) : frames[control.frame];

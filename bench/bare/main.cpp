@@ -1,7 +1,7 @@
 // The bare reference window, started as the program starts.
 #include "barewindow.h"
 
-#include "window/appearance.h"
+#include "toolkit/appearance.h"
 
 #include <QApplication>
 

@@ -246,11 +246,11 @@ constexpr Point centreOf(int left, int top, int width, int height)
     return {(left + width / 2 + 7) / 15, (top + height / 2 + 7) / 15};
 }
 
-constexpr Point questionMark = centreOf(3960, 4680, 735, 255); // dom2, and dom in the same place
-constexpr Point textsButton = centreOf(3120, 4680, 855, 255); // bottonetesti
-constexpr Point backButton = centreOf(120, 4680, 855, 255); // tdietro
-constexpr Point firstTitle = centreOf(240, 720, 600, 240); // Label4(0), its first words
-constexpr Point iron = centreOf(1920, 1320, 255, 255); // Label1(26)
+constexpr Point questionMark = centreOf(3960, 4680, 735, 255); // hintButton, and dom in the same place
+constexpr Point textsButton = centreOf(3120, 4680, 855, 255); // textsButton
+constexpr Point backButton = centreOf(120, 4680, 855, 255); // backButton
+constexpr Point firstTitle = centreOf(240, 720, 600, 240); // titles(0), its first words
+constexpr Point iron = centreOf(1920, 1320, 255, 255); // cells(26)
 
 struct Hint {
     const char *what;

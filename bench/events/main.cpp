@@ -4,10 +4,10 @@
 // of "cerca". Prints one line per figure for the driver (bench/driver):
 //   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
 #include "bare/barewindow.h"
-#include "window/appearance.h"
-#include "window/form1.h"
-#include "window/label.h"
-#include "window/messagebox.h"
+#include "toolkit/appearance.h"
+#include "window/mainwindow.h"
+#include "toolkit/label.h"
+#include "toolkit/messagebox.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -45,7 +45,7 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("Label1")))
+        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
             cell->installEventFilter(this);
     }
 
@@ -59,12 +59,12 @@ protected:
     }
 };
 
-QPoint centreOf(const QWidget *window, int indice)
+QPoint centreOf(const QWidget *window, int index)
 {
-    for (const ui::Label *cell : window->findChildren<ui::Label *>(QStringLiteral("Label1")))
-        if (cell->index() == indice)
+    for (const ui::Label *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
+        if (cell->index() == index)
             return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
-    qFatal("no cell %d", indice);
+    qFatal("no cell %d", index);
 }
 
 struct PerMove {
@@ -92,7 +92,7 @@ class RepaintUnderPointer : public QObject {
 public:
     explicit RepaintUnderPointer(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("Label1")))
+        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
             cell->installEventFilter(this);
     }
 
@@ -164,18 +164,18 @@ template<class Control> Control *control(const QWidget *window, const char *name
 double press(QWidget *window, const QString &property, const QString &comparison, const QString &value,
     bool findsNothing = false)
 {
-    control<QComboBox>(window, "sceglicerca")->setEditText(property);
-    control<QComboBox>(window, "mum")->setEditText(comparison);
+    control<QComboBox>(window, "propertyList")->setEditText(property);
+    control<QComboBox>(window, "comparisonList")->setEditText(comparison);
     std::vector<double> times;
     for (int round = 0; round < pressesPerRound; ++round) {
-        QTest::mouseClick(control<QWidget>(window, "Command2"), Qt::LeftButton);
-        control<QLineEdit>(window, "testocerca")->setText(value);
+        QTest::mouseClick(control<QWidget>(window, "resetButton"), Qt::LeftButton);
+        control<QLineEdit>(window, "valueBox")->setText(value);
         QCoreApplication::processEvents();
         if (findsNothing)
             answerTheBox(window);
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(control<QWidget>(window, "tastocerca"), Qt::LeftButton);
+        QTest::mouseClick(control<QWidget>(window, "searchButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
     }
@@ -189,7 +189,7 @@ double boxAlone(QWidget *window)
         answerTheBox(window);
         QElapsedTimer clock;
         clock.start();
-        ui::msgBox(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
+        ui::showMessage(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
         QCoreApplication::processEvents();
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
     }
@@ -199,8 +199,8 @@ double boxAlone(QWidget *window)
 void searchPresses(QWidget *window)
 {
     const QString fusione = QStringLiteral("Temperatura di fusione");
-    const QString uguale = QStringLiteral("Uguale a");
-    print("search.equal.us", press(window, QStringLiteral("Simbolo"), uguale, QStringLiteral("Fe")));
+    const QString equal = QStringLiteral("Uguale a");
+    print("search.equal.us", press(window, QStringLiteral("Simbolo"), equal, QStringLiteral("Fe")));
     print("search.less.us", press(window, fusione, QStringLiteral("Minore di"), QStringLiteral("0")));
     print("search.greater.us", press(window, fusione, QStringLiteral("Maggiore di"), QStringLiteral("3000")));
     // A search that finds nothing ends in the message box; its own time, measured
@@ -208,12 +208,12 @@ void searchPresses(QWidget *window)
     const double box = boxAlone(window);
     print("search.box.us", box);
     print("search.notfound.us",
-        press(window, QStringLiteral("Nome"), uguale, QStringLiteral("nessuno"), true) - box);
+        press(window, QStringLiteral("Nome"), equal, QStringLiteral("nessuno"), true) - box);
     for (const int length : {1000, 10000, 100000}) {
         const QString digits(length, u'9');
         const std::string name = "search.long" + std::to_string(length);
         print(
-            (name + ".equal.us").c_str(), press(window, QStringLiteral("Nome"), uguale, digits, true) - box);
+            (name + ".equal.us").c_str(), press(window, QStringLiteral("Nome"), equal, digits, true) - box);
         print((name + ".greater.us").c_str(),
             press(window, fusione, QStringLiteral("Maggiore di"), digits, true) - box);
     }
@@ -227,7 +227,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication();
     BareWindow bare;
-    Form1 program;
+    MainWindow program;
     for (QWidget *window : {static_cast<QWidget *>(&bare), static_cast<QWidget *>(&program)}) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window))

@@ -3,12 +3,12 @@
 // the screen's usual ratio or at a device pixel ratio of its own:
 //   build/screenshot docs/finestra.png
 //   build/screenshot docs/finestra@2x.png 2
-//   build/screenshot scheda.png 1 elemento
-// The views are named by their frames: sistema (the table, as it opens), elemento
-// (the card of iron), testi (the titles) and articoli (the first article).
-#include "window/appearance.h"
-#include "window/form1.h"
-#include "window/label.h"
+//   build/screenshot card.png 1 card
+// The views: table (as it opens), card (the card of iron), titles, and article (the
+// first article).
+#include "toolkit/appearance.h"
+#include "window/mainwindow.h"
+#include "toolkit/label.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,23 +26,23 @@ void clickOn(QWidget *control)
     }
 }
 
-QWidget *member(const Form1 &form, const char *array, int index)
+QWidget *member(const MainWindow &window, const char *array, int index)
 {
-    for (ui::Label *label : form.findChildren<ui::Label *>(QString::fromLatin1(array)))
+    for (ui::Label *label : window.findChildren<ui::Label *>(QString::fromLatin1(array)))
         if (label->index() == index)
             return label;
     qFatal("no %s(%d)", array, index);
 }
 
-bool bringUp(Form1 &form, const QString &view)
+bool bringUp(MainWindow &window, const QString &view)
 {
-    if (view == QLatin1String("elemento")) {
-        clickOn(member(form, "Label1", 26));
-    } else if (view == QLatin1String("testi") || view == QLatin1String("articoli")) {
-        clickOn(form.findChild<QWidget *>(QStringLiteral("bottonetesti")));
-        if (view == QLatin1String("articoli"))
-            clickOn(member(form, "Label4", 0));
-    } else if (view != QLatin1String("sistema")) {
+    if (view == QLatin1String("card")) {
+        clickOn(member(window, "cells", 26));
+    } else if (view == QLatin1String("titles") || view == QLatin1String("article")) {
+        clickOn(window.findChild<QWidget *>(QStringLiteral("textsButton")));
+        if (view == QLatin1String("article"))
+            clickOn(member(window, "titles", 0));
+    } else if (view != QLatin1String("table")) {
         return false;
     }
     QApplication::processEvents();
@@ -54,7 +54,7 @@ bool bringUp(Form1 &form, const QString &view)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || argc > 4) {
-        qWarning("usage: screenshot FILE.png [RATIO [sistema|elemento|testi|articoli]]");
+        qWarning("usage: screenshot FILE.png [RATIO [table|card|titles|article]]");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -63,12 +63,12 @@ int main(int argc, char *argv[])
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication app(argc, argv);
     prepareApplication();
-    Form1 form;
-    form.show();
+    MainWindow window;
+    window.show();
     QApplication::processEvents();
-    if (!bringUp(form, argc == 4 ? QString::fromLatin1(argv[3]) : QStringLiteral("sistema"))) {
+    if (!bringUp(window, argc == 4 ? QString::fromLatin1(argv[3]) : QStringLiteral("table"))) {
         qWarning("no view named %s", argv[3]);
         return 2;
     }
-    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "window/icon.h"
 
-#include "window/appearance.h"
+#include "toolkit/appearance.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,0 +1,49 @@
+// The search a press on "cerca" makes, with no window: the property text picks the
+// catalogue field and, for the six numeric properties, the comparison text picks the
+// test. Both texts come from editable lists, so they are matched exactly and anything
+// else makes no search.
+#pragma once
+
+#include "catalogue/catalogue.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+enum class Comparison : std::uint8_t { equal, lessThan, greaterThan };
+
+struct ComparisonName {
+    QStringView name;
+    Comparison comparison;
+};
+
+// In the order of the comparison list.
+inline constexpr std::array<ComparisonName, 3> comparisonNames = {{
+    {u"Uguale a", Comparison::equal},
+    {u"Minore di", Comparison::lessThan},
+    {u"Maggiore di", Comparison::greaterThan},
+}};
+
+struct Search {
+    Field field;
+    Comparison comparison;
+};
+
+// The three non-numeric properties are searched for equal text whatever the
+// comparison text says.
+std::optional<Search> chooseSearch(QStringView property, QStringView comparison);
+
+bool isNumericProperty(QStringView property);
+
+// The elements (rows 1 on) that the search finds, in the order of their atomic
+// numbers, or nothing when the texts make no search. Equal is exact text: no
+// trimming and the same case, so "ferro " finds nothing. Less and greater compare
+// the stored values and the typed one as the real numbers they are: a typed text
+// that is no number finds nothing, a missing value ("-") is never found, and equal
+// values are no hit.
+std::optional<std::vector<int>> findElements(std::span<const Element> elements, QStringView property,
+    QStringView comparison, QStringView typed);

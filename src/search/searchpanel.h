@@ -1,0 +1,38 @@
+// The search panel below the grid: the property list, the comparison list that only
+// the numeric properties show, the value box, "cerca", which marks on the table the
+// elements it finds or says that it found none, and "Azzera", which takes every mark
+// off and empties the value box.
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+class TableView;
+namespace ui {
+class ComboBox;
+class CommandButton;
+class Frame;
+class TextBox;
+} // namespace ui
+
+class SearchPanel : public QObject {
+    Q_OBJECT
+public:
+    SearchPanel(ui::Frame *frame, TableView *table);
+
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> tabOrder() const;
+
+private:
+    void showComparisonIfNumeric();
+    void search();
+    void reset();
+
+    TableView *table;
+    ui::ComboBox *propertyList = nullptr;
+    ui::TextBox *valueBox = nullptr;
+    ui::ComboBox *comparisonList = nullptr;
+    ui::CommandButton *resetButton = nullptr;
+    ui::CommandButton *searchButton = nullptr;
+};

@@ -1,0 +1,220 @@
+#include "table/tableview.h"
+
+#include "catalogue/colours.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/timer.h"
+#include "toolkit/twips.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// Each run puts `count` cells with consecutive atomic numbers side by side, from a
+// column on, in the row whose top is given.
+struct Run {
+    int top;
+    int column;
+    int first;
+    int count;
+};
+
+constexpr std::array<Run, 14> periodicGrid = {{
+    {480, 3, 1, 1},
+    {480, 17, 2, 1},
+    {720, 0, 3, 2},
+    {720, 12, 5, 6},
+    {960, 0, 11, 2},
+    {960, 12, 13, 6},
+    {1200, 0, 19, 18},
+    {1440, 0, 37, 18},
+    {1680, 0, 55, 3},
+    {1680, 3, 72, 15},
+    {1920, 0, 87, 3},
+    {1920, 3, 104, 6},
+    {2280, 4, 58, 14},
+    {2520, 4, 90, 14},
+}};
+
+constexpr int cellsLaidOut()
+{
+    int cells = 0;
+    for (const Run &run : periodicGrid)
+        cells += run.count;
+    return cells;
+}
+static_assert(cellsLaidOut() == lastElement);
+
+// Consecutive cells, both ends included.
+struct Cells {
+    int first;
+    int last;
+};
+
+// The cells of each category, fixed here rather than read from the catalogue, in
+// the order they are painted.
+struct CategoryCells {
+    Category category;
+    std::span<const Cells> runs;
+};
+
+constexpr std::array<Cells, 6> groups1And2 = {{{3, 4}, {11, 12}, {19, 20}, {37, 38}, {55, 56}, {87, 88}}};
+constexpr std::array<Cells, 6> groups13To18 = {{{1, 2}, {5, 10}, {13, 18}, {31, 36}, {49, 54}, {81, 86}}};
+constexpr std::array<Cells, 6> transitionElements
+    = {{{21, 30}, {39, 48}, {72, 80}, {104, 109}, {57, 57}, {89, 89}}};
+constexpr std::array<Cells, 2> lanthanidesAndActinides = {{{58, 71}, {90, 103}}};
+
+constexpr std::array<CategoryCells, 4> paintingOrder = {{
+    {Category::groups1And2, groups1And2},
+    {Category::groups13To18, groups13To18},
+    {Category::transition, transitionElements},
+    {Category::innerTransition, lanthanidesAndActinides},
+}};
+
+// Each cell is painted once, in the colour its card shows.
+constexpr bool paintsEveryCellOnceInItsCategory()
+{
+    std::array<int, catalogueRows> times {};
+    bool inItsCategory = true;
+    for (const auto &[category, runs] : paintingOrder)
+        for (const Cells &run : runs)
+            for (int element = run.first; element <= run.last; ++element) {
+                ++times[element];
+                inItsCategory = inItsCategory && catalogue[element].category == category;
+            }
+    return inItsCategory && times[0] == 0
+        && std::all_of(times.begin() + 1, times.end(), [](int t) { return t == 1; });
+}
+static_assert(paintsEveryCellOnceInItsCategory());
+
+constexpr QColor hoverColour(0xFF, 0x00, 0x00);
+
+// How the search marks a cell it found, and how a cell looks otherwise.
+struct CellLook {
+    QColor text;
+    bool bold;
+};
+constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true};
+constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false};
+
+const QString hintText
+    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+
+// "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
+// wants it, and the symbol the cell shows, by which a sighted helper points to it.
+QString spokenName(const Element &element)
+{
+    QString name = element.text(Field::name);
+    name[0] = name[0].toUpper();
+    return QStringLiteral("%1 (%2), numero atomico %3")
+        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber));
+}
+
+} // namespace
+
+TableView::TableView(ui::Frame *frame)
+    : QObject(frame)
+{
+    // Cells overlap their neighbours by one pixel; a cell made later lies on top.
+    std::array<QRect, catalogueRows> places {};
+    for (const Run &run : periodicGrid)
+        for (int offset = 0; offset < run.count; ++offset)
+            places[run.first + offset] = twips(120 + 240 * (run.column + offset), run.top, 255, 255);
+    for (int element = 1; element <= lastElement; ++element) {
+        auto *cell = new ui::Label(frame, "cells", element);
+        cell->setCaption(catalogue[element].text(Field::symbol));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setBackColor(categoryColour(Category::groups13To18));
+        cell->setGeometry(places[element]);
+        cell->setAccessibleName(spokenName(catalogue[element]));
+        connect(cell, &ui::Label::mouseMoved, this, &TableView::hover);
+        connect(cell, &ui::Label::clicked, this, &TableView::elementChosen);
+        cells[element] = cell;
+        setMarked(element, false);
+    }
+    new ui::Line(frame, "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
+    connect(frame, &ui::Frame::mouseMoved, this, &TableView::paintCategories);
+
+    hint = new ui::Label(frame, "tableHint");
+    hint->setGeometry(twips(360, 3720, 3855, 375));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setCaption(hintText);
+    hint->hide();
+    hintTimer = new ui::Timer(this, "tableHintTimer", 5000);
+    creditTimer = new ui::Timer(this, "creditTimer", 5000);
+    connect(hintTimer, &ui::Timer::tick, this, &TableView::showCredits);
+    connect(creditTimer, &ui::Timer::tick, this, &TableView::hideHint);
+
+    paintCategories();
+}
+
+// Only the background changes: a cell's text colour and boldness belong to the search.
+void TableView::paintCategories()
+{
+    for (const auto &[category, runs] : paintingOrder)
+        for (const Cells &run : runs)
+            for (int element = run.first; element <= run.last; ++element)
+                cells[element]->setBackColor(categoryColour(category));
+}
+
+// The cell is repainted in its category colour and then in red within this one
+// handler, so the screen shows only the red. A move within the cell that is red
+// already changes no colour: only one cell is ever red, so all the others show their
+// category colours, and going through both colours again would repaint the cell for
+// nothing at every move.
+void TableView::hover(int element)
+{
+    if (cells[element]->backColor() == hoverColour)
+        return;
+    paintCategories();
+    cells[element]->setBackColor(hoverColour);
+}
+
+void TableView::markAsFound(int element)
+{
+    setMarked(element, true);
+}
+
+void TableView::clearMarks()
+{
+    for (int element = 1; element <= lastElement; ++element)
+        setMarked(element, false);
+}
+
+// What a screen reader says of the cell follows its look; a description that stays
+// as it was is not announced again.
+void TableView::setMarked(int element, bool marked)
+{
+    ui::Label *cell = cells[element];
+    const CellLook &look = marked ? foundLook : plainLook;
+    cell->setForeColor(look.text);
+    cell->setBold(look.bold);
+    const QString description
+        = marked ? QStringLiteral("Evidenziato dalla ricerca") : QStringLiteral("Non evidenziato dalla ricerca");
+    if (cell->accessibleDescription() != description)
+        cell->setAccessibleDescription(description);
+}
+
+void TableView::showHint()
+{
+    hintTimer->setEnabled(true);
+    hint->setCaption(hintText);
+    hint->show();
+}
+
+void TableView::showCredits()
+{
+    hint->setCaption(creditText);
+    hintTimer->setEnabled(false);
+    creditTimer->setEnabled(true);
+}
+
+void TableView::hideHint()
+{
+    hint->hide();
+    creditTimer->setEnabled(false);
+}

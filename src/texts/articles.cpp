@@ -1,0 +1,161 @@
+// The ten articles: their titles, and their bodies in plain Italian prose, one
+// paragraph each.
+
+#include "texts/articles.h"
+
+#include <array>
+
+namespace {
+
+// "La tavola periodica degli elementi"
+constexpr std::array<std::string_view, 2> periodicTable = {
+    "La tavola periodica è uno schema che ordina e classifica tutti gli elementi chimici conosciuti. "
+    "Un elemento è una sostanza che non può essere scomposta in sostanze più semplici con i normali "
+    "procedimenti chimici: sono elementi, per esempio, l'idrogeno, il calcio e l'oro. Nella tavola gli "
+    "elementi sono disposti in sette righe orizzontali, chiamate periodi, e in colonne verticali, "
+    "chiamate gruppi. Gli elementi che stanno nello stesso gruppo hanno proprietà chimiche simili.",
+    " Il primo elemento di ogni periodo, a parte l'idrogeno, è un metallo alcalino, molto reattivo; "
+    "l'ultimo, nei periodi completi, è invece un gas nobile, quasi inerte, cioè poco disposto a "
+    "reagire con altre sostanze. Gli elementi sono ordinati secondo il numero atomico crescente, da 1 "
+    "a 109. Il numero atomico è il numero dei protoni presenti nel nucleo dell'atomo: l'idrogeno, che "
+    "ne ha uno solo, ha numero atomico 1, mentre l'oro, con 79 protoni, ha numero atomico 79. Le due "
+    "righe in fondo alla tavola contengono i lantanidi, con numero atomico da 57 a 71, e gli attinidi, "
+    "da 89 a 103. Queste due serie fanno parte del sesto e del settimo periodo, ma sono disegnate a "
+    "parte perché la tavola non diventi troppo larga e resti facile da leggere.",
+};
+
+// "Periodi"
+constexpr std::array<std::string_view, 2> periods = {
+    "Un periodo è una riga orizzontale della tavola periodica. Se si legge un periodo da sinistra "
+    "verso destra, il numero atomico cresce di un'unità da un elemento al successivo e si passa dai "
+    "metalli ai non metalli, fino a un gas inerte, che chiude il periodo. Così, all'inizio di ogni "
+    "periodo, tranne il primo, c'è un metallo molto reattivo e alla fine un gas che non reagisce quasi "
+    "con nessuna sostanza. Il primo periodo è il più corto: contiene soltanto due elementi, l'idrogeno "
+    "e l'elio. Il secondo periodo comprende otto elementi: litio, berillio, boro, carbonio, azoto, "
+    "ossigeno, fluoro e neon. Anche il terzo periodo ha otto elementi: sodio, magnesio, alluminio, "
+    "silicio, fosforo, zolfo, cloro e argo.",
+    " Il quarto periodo comincia con il potassio e il calcio; seguono dieci elementi di transizione, "
+    "dallo scandio allo zinco, tra i quali il ferro, il nichel e il rame, e poi altri sei elementi, "
+    "dal gallio al cripton, per un totale di diciotto elementi. Il quinto periodo è costruito allo "
+    "stesso modo: si apre con il rubidio e lo stronzio, prosegue con dieci elementi di transizione, "
+    "dall'ittrio al cadmio, tra cui l'argento, e termina con lo xeno; anche questo periodo ha diciotto "
+    "elementi. Il sesto periodo è il più grande di tutti, con 32 elementi: va dal cesio al radon e "
+    "comprende metalli ben noti come il platino, l'oro e il mercurio, oltre ai quindici lantanidi, che "
+    "nella tavola sono disegnati a parte, in una riga sotto le altre. Il settimo periodo, infine, è "
+    "incompleto, cioè non arriva fino a un gas inerte: contiene il francio, il radio, gli attinidi, "
+    "tra i quali l'uranio, e alcuni elementi di transizione, gli ultimi dei quali sono stati ottenuti "
+    "soltanto in laboratorio.",
+};
+
+// "Gruppi"
+constexpr std::array<std::string_view, 3> groups = {
+    "I gruppi sono le colonne verticali della tavola periodica. In ogni gruppo si trovano gli elementi "
+    "i cui atomi hanno lo stesso numero di elettroni nel guscio più esterno: un elettrone negli "
+    "elementi del gruppo 1, due in quelli del gruppo 2, tre in quelli del gruppo 3, e così via fino al "
+    "gruppo 8, i cui elementi ne hanno otto. Sono proprio gli elettroni esterni a decidere come un "
+    "atomo reagisce con gli altri atomi; per questo gli elementi di uno stesso gruppo hanno un "
+    "comportamento chimico simile. L'idrogeno non appartiene a nessun gruppo, perché le sue proprietà "
+    "sono diverse da quelle di tutti gli altri elementi, anche se ha un solo elettrone esterno come i "
+    "metalli alcalini. L'elio viene posto nel gruppo 8 insieme agli altri gas inerti, ma ha soltanto "
+    "due elettroni esterni, perché il suo unico guscio non può contenerne di più.",
+    " Il gruppo 1 è quello dei metalli alcalini, detto anche famiglia del sodio: litio, sodio, "
+    "potassio, rubidio, cesio e francio sono metalli teneri e molto reattivi; a contatto con l'acqua "
+    "liberano idrogeno. Il gruppo 2 è quello dei metalli alcalino-terrosi, o famiglia del calcio, di "
+    "cui fanno parte anche il berillio, il magnesio, lo stronzio, il bario e il radio; sono meno "
+    "reattivi dei metalli alcalini. Il gruppo 3 comincia con il boro, che è un metalloide, e prosegue "
+    "con metalli come l'alluminio. Il gruppo 4 si apre con il carbonio, un non metallo, e continua con "
+    "il silicio e il germanio, che sono metalloidi, fino allo stagno e al piombo, che sono metalli. "
+    "Anche nel gruppo 5 si passa dai non metalli ai metalli: in cima ci sono l'azoto e il fosforo, poi "
+    "vengono l'arsenico e l'antimonio, che sono metalloidi, e in fondo il bismuto, che è un metallo.",
+    " Il gruppo 6 è la famiglia dell'ossigeno: comprende l'ossigeno, lo zolfo, il selenio, il tellurio "
+    "e, in fondo, il polonio. Anche qui le proprietà cambiano scendendo lungo il gruppo: l'ossigeno e "
+    "lo zolfo sono non metalli, mentre il tellurio e il polonio sono metalloidi. Il gruppo 7 è quello "
+    "degli alogeni: fluoro, cloro, bromo, iodio e astato. Gli alogeni sono molto reattivi e si "
+    "combinano facilmente con i metalli formando sali, come il cloruro di sodio, il comune sale da "
+    "cucina; il più reattivo di tutti è il fluoro. Il gruppo 8, infine, raccoglie i gas inerti, detti "
+    "anche gas nobili: elio, neon, argo, cripton, xeno e radon. Il loro guscio esterno è completo, e "
+    "per questo reagiscono pochissimo con le altre sostanze.",
+};
+
+// "Elementi di transizione"
+constexpr std::array<std::string_view, 1> transitionElements = {
+    "Gli elementi di transizione sono metalli, e ciascuno di essi differisce da quello che gli sta più "
+    "vicino nello stesso periodo soltanto per il numero di elettroni presenti nel guscio che si trova "
+    "subito sotto quello più esterno.",
+};
+
+// "Serie dei lantanidi e degli attinidi"
+constexpr std::array<std::string_view, 1> lanthanidesAndActinides = {
+    "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
+    "rare e hanno proprietà simili a quelle dell'alluminio. Gli attinidi, con numero atomico da 89 a "
+    "109, sono chimicamente simili ai lantanidi; tutti i loro isotopi sono radioattivi e la maggior "
+    "parte degli attinidi è stata ottenuta artificialmente, in laboratorio. Gli elementi che seguono "
+    "l'uranio, cioè quelli con numero atomico da 93 a 109, sono detti elementi transuranici. Gli "
+    "elementi dal 104 al 109 non sono ancora stati riconosciuti ufficialmente.",
+};
+
+// "Metalli"
+constexpr std::array<std::string_view, 1> metals = {
+    "Un metallo è un elemento i cui atomi tendono a cedere elettroni, trasformandosi così in ioni "
+    "positivi. I metalli hanno molte proprietà in comune: conducono bene il calore e l'elettricità, "
+    "sono malleabili, cioè si possono ridurre in lamine sottili, e duttili, cioè si possono tirare in "
+    "fili. Hanno una superficie lucente e una struttura cristallina, cioè i loro atomi sono disposti "
+    "in modo ordinato, e a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è "
+    "liquido.",
+};
+
+// "Serie di attività"
+constexpr std::array<std::string_view, 1> activitySeries = {
+    "I metalli che formano ioni positivi più facilmente sono chimicamente più attivi: il litio, per "
+    "esempio, è un metallo molto più attivo dell'oro.",
+};
+
+// "Metalli allo stato nativo"
+constexpr std::array<std::string_view, 1> nativeMetals = {
+    "Soltanto quattro metalli, tra i meno attivi, si trovano comunemente allo stato nativo nella "
+    "crosta terrestre, cioè come metalli puri, non combinati con altri elementi: il rame, l'argento, "
+    "il platino e l'oro. Tutti gli altri metalli si trovano sotto forma di minerali, che devono essere "
+    "lavorati per ricavarne il metallo puro.",
+};
+
+// "Metalloidi"
+constexpr std::array<std::string_view, 1> metalloids = {
+    "I metalloidi sono elementi che hanno proprietà intermedie tra quelle dei metalli e quelle dei non "
+    "metalli. A seconda di come vengono trattati, per esempio aggiungendo loro piccole quantità di "
+    "altri elementi, possono comportarsi da isolanti oppure da conduttori di elettricità; per questo "
+    "sono importanti semiconduttori, usati nei computer e in molti altri apparecchi elettronici. I "
+    "metalloidi sono otto: il boro, il silicio, il germanio, l'arsenico, l'antimonio, il tellurio, il "
+    "polonio e l'astato.",
+};
+
+// "Leghe"
+constexpr std::array<std::string_view, 1> alloys = {
+    "Una lega è una miscela di due o più metalli. Ecco alcune leghe di uso comune: il bronzo (rame e "
+    "stagno), l'ottone (rame e zinco), il cupronichel (rame e nichel), il peltro (stagno con un po' di "
+    "antimonio e di rame), l'acciaio inossidabile (ferro, cromo e nichel), l'argento sterling (argento "
+    "e rame), l'oro a 9, 18 e 22 carati (oro con argento e rame), l'amalgama dentaria (mercurio con "
+    "argento e stagno) e la lega per saldature (stagno e piombo).",
+};
+
+} // namespace
+
+const std::array<Article, articleCount> articles = {{
+    {"La tavola periodica degli elementi", periodicTable},
+    {"Periodi", periods},
+    {"Gruppi", groups},
+    {"Elementi di transizione", transitionElements},
+    {"Serie dei lantanidi e degli attinidi", lanthanidesAndActinides},
+    {"Metalli", metals},
+    {"Serie di attività", activitySeries},
+    {"Metalli allo stato nativo", nativeMetals},
+    {"Metalloidi", metalloids},
+    {"Leghe", alloys},
+}};
+
+QString Article::body() const
+{
+    QString joined;
+    for (std::string_view piece : pieces)
+        joined += QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
+    return joined;
+}

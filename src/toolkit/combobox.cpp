@@ -1,0 +1,39 @@
+#include "toolkit/combobox.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+namespace ui {
+
+ComboBox::ComboBox(QWidget *parent, const char *name)
+    : QComboBox(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(12);
+    // Qt would cut the text at 32767 characters; it reads back as typed, however long.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
+}
+
+// Qt selects the first entry added to an empty list, and shows it.
+void ComboBox::addEntry(const QString &entry)
+{
+    const QString shown = text();
+    const bool noneSelected = currentIndex() == -1;
+    addItem(entry);
+    if (noneSelected)
+        setText(shown);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#include "toolkit/commandbutton.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+namespace {
+
+bool movesFocus(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CommandButton::CommandButton(QWidget *parent, const char *name, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAutoDefault(false);
+}
+
+// The key event comes first, then whatever click Qt makes of the same key.
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!movesFocus(event))
+        emit keyDown();
+    QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!movesFocus(event) && !event->isAutoRepeat())
+        emit keyUp();
+    QPushButton::keyReleaseEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#include "toolkit/frame.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace ui {
+
+Frame::Frame(QWidget *parent, const char *name, const QString &caption, const QFont &captionFont)
+    : QWidget(parent)
+    , caption_(caption)
+    , captionFont_(captionFont)
+{
+    setObjectName(QString::fromLatin1(name));
+    setMouseTracking(true);
+}
+
+void Frame::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit mouseMoved();
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(captionFont_);
+    const int borderTop = metrics.height() / 2;
+    // Drawn by the style, which draws it in whole pixels on a dense screen.
+    QStyleOptionFrame border;
+    border.initFrom(this);
+    border.rect = QRect(0, borderTop, width(), height() - borderTop);
+    border.lineWidth = 1;
+    border.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &border, &painter, this);
+
+    // The caption interrupts the top edge, with a blank either side.
+    constexpr int captionLeft = 8;
+    constexpr int blank = 2;
+    const int captionWidth = metrics.horizontalAdvance(caption_);
+    painter.fillRect(captionLeft - blank, 0, captionWidth + 2 * blank, metrics.height(),
+                     palette().color(QPalette::Window));
+    painter.setFont(captionFont_);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(captionLeft, metrics.ascent(), caption_);
+}
+
+} // namespace ui

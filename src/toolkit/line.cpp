@@ -1,0 +1,30 @@
+#include "toolkit/line.h"
+
+#include "toolkit/twips.h"
+
+#include <QPainter>
+
+namespace ui {
+
+Line::Line(QWidget *parent, const char *name, QPoint from, QPoint to, int width)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The line's pixels are centred on the path from one end to the other.
+    const QRect path = QRect(QPoint(twips(from.x()), twips(from.y())), QPoint(twips(to.x()), twips(to.y())))
+                           .normalized();
+    const int before = width / 2;
+    if (path.width() == 1)
+        setGeometry(path.left() - before, path.top(), width, path.height() - 1);
+    else
+        setGeometry(path.left(), path.top() - before, path.width() - 1, width);
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+}
+
+} // namespace ui

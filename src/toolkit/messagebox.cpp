@@ -1,0 +1,14 @@
+#include "toolkit/messagebox.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+void showMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace ui

@@ -1,0 +1,202 @@
+"""The running program as a screen reader finds it over AT-SPI: reads the tree of the
+window, then uses it as a reader's user does, through the accessible actions and the
+editable text, and hears what changes. Run by tests/screen_reader.sh, which starts the
+program; exits 1 with the first thing that is not as it should be."""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APPLICATION = "Tavola degli elementi"
+MARKED = "Evidenziato dalla ricerca"
+UNMARKED = "Non evidenziato dalla ricerca"
+CELL = re.compile(r"^[A-Z][a-z]+ \(([A-Z][a-z]?)\), numero atomico (\d+)$")
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def pump():
+    """Lets the events that have come in reach their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, condition, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.05)
+    fail(f"{what}: not within {seconds} s")
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APPLICATION:
+            return app
+    return None
+
+
+def everything(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from everything(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def only(nodes, what):
+    nodes = list(nodes)
+    if len(nodes) != 1:
+        fail(f"{len(nodes)} {what}")
+    return nodes[0]
+
+
+def named(nodes, name, what):
+    return only((n for n in nodes if n.name == name), f'{what} named "{name}"')
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+class Window:
+    """The tree of the program's window, read afresh on every question."""
+
+    def __init__(self, app):
+        self.app = app
+
+    def nodes(self, role=None):
+        return [n for n in everything(self.app) if role is None or n.getRole() == role]
+
+    def button(self, name):
+        return named(self.nodes(pyatspi.ROLE_PUSH_BUTTON), name, "push buttons")
+
+    def cells(self):
+        found = {}
+        for label in self.nodes(pyatspi.ROLE_LABEL):
+            match = CELL.match(label.name)
+            if match:
+                found[int(match.group(2))] = label
+        return found
+
+    def frame(self, name):
+        return named(self.nodes(pyatspi.ROLE_FILLER), name, "frames")
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail(f'"{button.name}" has no Press action, only {names}')
+    action.doAction(names.index("Press"))
+
+
+def read_the_table(window):
+    cells = window.cells()
+    if sorted(cells) != list(range(1, 110)):
+        fail(f"the cells read out are {sorted(cells)}")
+    iron = cells[26]
+    if iron.name != "Ferro (Fe), numero atomico 26":
+        fail(f'iron reads "{iron.name}"')
+    for cell in cells.values():
+        if cell.description != UNMARKED:
+            fail(f'{cell.name} is described as "{cell.description}"')
+        if not showing(cell):
+            fail(f"{cell.name} is not showing on the table view")
+        if cell.parent.name != "Sistema periodico degli elementi":
+            fail(f'{cell.name} lies in "{cell.parent.name}"')
+
+
+def read_the_controls(window):
+    buttons = window.nodes(pyatspi.ROLE_PUSH_BUTTON)
+    for name in ("Cerca nella tavola", "Azzera la ricerca", "Suggerimento su questa schermata",
+                 "Testi: mostra l'elenco dei testi da leggere"):
+        if not showing(named(buttons, name, "push buttons")):
+            fail(f'"{name}" is not showing on the table view')
+    for name in ("Elemento precedente", "Elemento successivo", "Legenda della scheda"):
+        if showing(named(buttons, name, "push buttons")):
+            fail(f'"{name}" shows on the table view')
+    if not named(buttons, "Legenda della scheda", "push buttons").description:
+        fail("the card's ? has no description")
+
+    lists = sorted(labelled_by(n) for n in window.nodes(pyatspi.ROLE_COMBO_BOX))
+    if lists != [["Proprietà da cercare"], ["Tipo di confronto"]]:
+        fail(f"the lists are labelled by {lists}")
+    if not any(n.name == "Valore da cercare" for n in window.nodes(pyatspi.ROLE_TEXT)):
+        fail("no text box reads as the value to search")
+
+    card = {n.description: n.name for n in window.nodes(pyatspi.ROLE_LABEL) if n.parent.name == "Elemento"}
+    if card.get("Nome") != "idrogeno" or card.get("Peso atomico") != "1,008":
+        fail(f"the hidden card reads {card}")
+
+
+def search_and_reset(window, heard):
+    box = named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
+    box.queryEditableText().setTextContents("ferro")
+    wait_for("the value typed in", lambda: box.queryText().getText(0, -1) == "ferro")
+    heard.clear()
+    press(window.button("Cerca nella tavola"))
+    iron = window.cells()[26]
+    wait_for("iron described as marked", lambda: iron.description == MARKED)
+    wait_for("the mark of iron announced", lambda: "Ferro (Fe), numero atomico 26" in heard)
+    marked = [c.name for c in window.cells().values() if c.description == MARKED]
+    if marked != [iron.name]:
+        fail(f"marked after the search: {marked}")
+
+    heard.clear()
+    press(window.button("Azzera la ricerca"))
+    wait_for("iron described as unmarked", lambda: iron.description == UNMARKED)
+    wait_for("the value box emptied", lambda: box.queryText().getText(0, -1) == "")
+    pump()
+    if heard != ["Ferro (Fe), numero atomico 26"]:
+        fail(f"Azzera announced {len(heard)} new descriptions, beginning with {heard[:3]}")
+
+
+def switch_views(window):
+    press(window.button("Testi: mostra l'elenco dei testi da leggere"))
+    back = wait_for("the toggle renamed on the titles view",
+                    lambda: [b for b in window.nodes(pyatspi.ROLE_PUSH_BUTTON)
+                             if b.name == "Tavola: torna alla tavola periodica"])
+    wait_for("the titles view showing", lambda: showing(window.frame("Testi")))
+    press(back[0])
+    wait_for("the table view showing again", lambda: showing(window.frame("Sistema periodico degli elementi")))
+    if not showing(window.button("Testi: mostra l'elenco dei testi da leggere")):
+        fail("the toggle does not read Testi again on the table view")
+
+
+def main():
+    app = wait_for("the program on the accessibility bus", application, seconds=20)
+    window = Window(app)
+    if [w.name for w in app] != [APPLICATION]:
+        fail(f"the program's windows read {[w.name for w in app]}")
+
+    heard = []
+    pyatspi.Registry.registerEventListener(lambda event: heard.append(event.source.name),
+                                           "object:property-change:accessible-description")
+
+    read_the_table(window)
+    read_the_controls(window)
+    search_and_reset(window, heard)
+    switch_views(window)
+    print("screen reader: the window reads out over AT-SPI")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The running program read by a real AT-SPI client: starts a private X server and a
+# private D-Bus session, whose accessibility bus and registry come up on demand, opens
+# the program there with its accessibility on, and lets tests/screen_reader.py read and use
+# the tree. Everything it starts ends with it. Skips (exit 77) only when a tool it
+# needs is missing; scripts/setup.sh installs them all.
+#   screen_reader.sh PROGRAM
+set -euo pipefail
+program=$1
+client=$(dirname "$0")/screen_reader.py
+# Debian's own Python, which python3-pyatspi installs into.
+python=/usr/bin/python3
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+    command -v "$tool" >/dev/null || skip "$tool is missing"
+done
+[[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi"
+
+scratch=$(mktemp -d)
+pids=()
+# The buses start the accessibility bus and the registry as their children.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+running() {
+    local pid
+    for pid in "$@"; do
+        [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] && return 0
+    done
+    return 1
+}
+cleanup() {
+    local started=() pid
+    for pid in "${pids[@]}"; do
+        started+=($(descendants "$pid") "$pid")
+    done
+    kill "${started[@]}" 2>/dev/null || true
+    for _ in $(seq 50); do
+        running "${started[@]}" || break
+        sleep 0.1
+    done
+    kill -KILL "${started[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Waits, ten seconds at most, for a tool to write what it tells once it is ready.
+written() {
+    for _ in $(seq 100); do
+        [[ -s $1 ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Sockets and settings stay in the scratch folder, away from any desktop of the user.
+export XDG_RUNTIME_DIR=$scratch/run HOME=$scratch/home GSETTINGS_BACKEND=memory
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+
+# Xvfb picks a free display and writes its number once it takes connections.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+pids+=($!)
+written "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=:$(cat "$scratch/display")
+
+# The session bus starts the accessibility bus when the program or the client asks
+# for it, with this environment.
+dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" \
+    --print-address=3 3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
+pids+=($!)
+written "$scratch/bus" || fail "the session bus did not start: $(cat "$scratch/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
+pids+=($!)
+
+if ! timeout 60 "$python" "$client"; then
+    echo "--- the program said:" >&2
+    cat "$scratch/program.log" >&2
+    exit 1
+fi

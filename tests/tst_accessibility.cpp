@@ -1,0 +1,308 @@
+// What a screen reader learns of the window through Qt's accessibility: the names,
+// descriptions and roles of the cells, the buttons, the lists, the boxes and the card.
+// Qt announces changes only to a screen reader that listens, which the offscreen
+// platform has none of; tests/lettore.py hears them over AT-SPI.
+
+#include "harness.h"
+
+#include "toolkit/combobox.h"
+#include "toolkit/label.h"
+
+#include <QAccessible>
+
+namespace {
+
+const QString marked = QStringLiteral("Evidenziato dalla ricerca");
+const QString unmarked = QStringLiteral("Non evidenziato dalla ricerca");
+
+QAccessibleInterface *reader(QWidget *control)
+{
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(control);
+    if (!found)
+        qFatal("%s is not accessible", qPrintable(control->objectName()));
+    return found;
+}
+
+QString name(QWidget *control)
+{
+    return reader(control)->text(QAccessible::Name);
+}
+
+QString description(QWidget *control)
+{
+    return reader(control)->text(QAccessible::Description);
+}
+
+// The name a list is read out by on Linux: that of the label it is labelled by.
+QStringList labelledBy(QWidget *list)
+{
+    QStringList names;
+    for (const auto &[label, relation] : reader(list)->relations(QAccessible::Label))
+        names << label->text(QAccessible::Name);
+    return names;
+}
+
+QList<int> cellsDescribed(const QWidget *window, const QString &text)
+{
+    QList<int> cells;
+    for (int index = 1; index <= 109; ++index)
+        if (description(cell(window, index)) == text)
+            cells << index;
+    return cells;
+}
+
+// Brings up a view as a user does, from the table view as the window opens.
+void bringUp(QWidget *window, const QString &view)
+{
+    const auto press = [window](const char *name) { click(control(window, name)); };
+    if (view == u"card" || view == u"table after the card") {
+        click(cell(window, 26));
+        if (view == u"table after the card")
+            press("backButton");
+    } else if (view == u"titles" || view == u"article" || view == u"table after the titles") {
+        press("textsButton");
+        if (view == u"article")
+            click(title(window, 0));
+        if (view == u"table after the titles")
+            press("textsButton");
+    }
+}
+
+void search(QWidget *window, const QString &property, const QString &comparison, const QString &value)
+{
+    pick(control<QComboBox>(window, "propertyList"), property);
+    if (shown(control(window, "comparisonList")))
+        pick(control<QComboBox>(window, "comparisonList"), comparison);
+    typeInto(control(window, "valueBox"), value);
+    clickAndAnswer(control(window, "searchButton"));
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsNameTheirElements_data();
+    void cellsNameTheirElements();
+    void everyCellHasANameOfItsOwn();
+    void descriptionsFollowTheMarks();
+    void buttonsSayWhatTheyDo_data();
+    void buttonsSayWhatTheyDo();
+    void listsAndBoxesSayWhatTheyHold_data();
+    void listsAndBoxesSayWhatTheyHold();
+    void listsReadOutWhatTheyShow();
+    void cardLabelsReadTheirValuesAndNameTheirFields();
+    void framesAreNamedByTheirCaptions();
+};
+
+void tst_Accessibility::cellsNameTheirElements_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hydrogen") << 1 << "Idrogeno (H), numero atomico 1";
+    QTest::newRow("sodium") << 11 << "Sodio (Na), numero atomico 11";
+    QTest::newRow("iron") << 26 << "Ferro (Fe), numero atomico 26";
+    QTest::newRow("cerium") << 58 << "Cerio (Ce), numero atomico 58";
+    QTest::newRow("tungsten") << 74 << "Wolframio (W), numero atomico 74";
+    QTest::newRow("meitnerium") << 109 << "Meitnerio (Mt), numero atomico 109";
+}
+
+void tst_Accessibility::cellsNameTheirElements()
+{
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    auto window = openWindow();
+    ui::Label *label = cell(window.get(), index);
+    QCOMPARE(name(label), expected);
+    QCOMPARE(description(label), unmarked);
+    QCOMPARE(reader(label)->role(), QAccessible::StaticText);
+    QCOMPARE(reader(label)->parent()->text(QAccessible::Name), QString("Sistema periodico degli elementi"));
+    QCOMPARE(label->caption(), expected.section(u'(', 1).section(u')', 0, 0));
+}
+
+// Each cell says the symbol it shows and its own atomic number, so no two cells
+// read the same and none reads its neighbour's.
+void tst_Accessibility::everyCellHasANameOfItsOwn()
+{
+    auto window = openWindow();
+    QSet<QString> names;
+    for (int index = 1; index <= 109; ++index) {
+        const QString read = name(cell(window.get(), index));
+        QVERIFY2(read.contains(QStringLiteral(" (%1), ").arg(cell(window.get(), index)->caption())),
+            qPrintable(read));
+        QVERIFY2(read.endsWith(QStringLiteral(", numero atomico %1").arg(index)), qPrintable(read));
+        QVERIFY2(read.front().isUpper(), qPrintable(read));
+        names << read;
+    }
+    QCOMPARE(names.size(), 109);
+    QCOMPARE(cellsDescribed(window.get(), unmarked).size(), 109);
+}
+
+// Searches add marks and "Azzera" takes them all off.
+void tst_Accessibility::descriptionsFollowTheMarks()
+{
+    auto window = openWindow();
+
+    search(window.get(), "Temperatura di fusione", "Maggiore di", "3000");
+    const QList<int> hot {6, 74, 75, 76};
+    QCOMPARE(cellsDescribed(window.get(), marked), hot);
+    QCOMPARE(cellsDescribed(window.get(), unmarked).size(), 109 - 4);
+
+    search(window.get(), "Nome", "", "ferro");
+    QCOMPARE(cellsDescribed(window.get(), marked), (QList<int> {6, 26, 74, 75, 76}));
+
+    // Found again, tungsten keeps its mark.
+    search(window.get(), "Simbolo", "", "W");
+    QCOMPARE(cellsDescribed(window.get(), marked), (QList<int> {6, 26, 74, 75, 76}));
+
+    // A search that finds nothing leaves every description as it was.
+    search(window.get(), "Nome", "", "ottone");
+    QCOMPARE(cellsDescribed(window.get(), marked), (QList<int> {6, 26, 74, 75, 76}));
+
+    // The description follows the mark through the hover and a trip to the card.
+    moveOver(cell(window.get(), 74));
+    bringUp(window.get(), "table after the card");
+    QCOMPARE(description(cell(window.get(), 74)), marked);
+
+    click(control(window.get(), "resetButton"));
+    QCOMPARE(cellsDescribed(window.get(), unmarked).size(), 109);
+}
+
+void tst_Accessibility::buttonsSayWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *view, const char *button, const char *expected) {
+        QTest::addRow("%s on the %s", button, view) << view << button << QString::fromUtf8(expected);
+    };
+    row("table", "textsButton", "Testi: mostra l'elenco dei testi da leggere");
+    row("table", "hintButton", "Suggerimento su questa schermata");
+    row("table", "searchButton", "Cerca nella tavola");
+    row("table", "resetButton", "Azzera la ricerca");
+    row("card", "previousButton", "Elemento precedente");
+    row("card", "nextButton", "Elemento successivo");
+    row("card", "backButton", "Indietro: torna alla tavola periodica");
+    row("card", "legendButton", "Legenda della scheda");
+    row("titles", "textsButton", "Tavola: torna alla tavola periodica");
+    row("titles", "hintButton", "Suggerimento su questa schermata");
+    row("article", "backButton", "Indietro: torna all'elenco dei testi");
+    row("article", "hintButton", "Suggerimento su questa schermata");
+    row("table after the titles", "textsButton", "Testi: mostra l'elenco dei testi da leggere");
+    row("table after the card", "textsButton", "Testi: mostra l'elenco dei testi da leggere");
+}
+
+void tst_Accessibility::buttonsSayWhatTheyDo()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    auto window = openWindow();
+    bringUp(window.get(), view);
+    auto *pushButton = control<QPushButton>(window.get(), qPrintable(button));
+    QVERIFY(shown(pushButton));
+    QCOMPARE(name(pushButton), expected);
+    QCOMPARE(reader(pushButton)->role(), QAccessible::Button);
+    // One who says aloud what the button shows finds it by its name.
+    if (pushButton->text().front().isLetter())
+        QVERIFY2(
+            expected.startsWith(pushButton->text(), Qt::CaseInsensitive), qPrintable(pushButton->text()));
+    // The "?" of the card and that of the other views say different things.
+    if (button == u"hintButton" || button == u"legendButton") {
+        const char *other = button == u"legendButton" ? "hintButton" : "legendButton";
+        QVERIFY(name(control(window.get(), other)) != expected);
+        QVERIFY(description(control(window.get(), other)) != description(pushButton));
+    }
+}
+
+void tst_Accessibility::listsAndBoxesSayWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("propertyList") << "propertyList" << int(QAccessible::ComboBox) << "Proprietà da cercare";
+    QTest::newRow("comparisonList") << "comparisonList" << int(QAccessible::ComboBox) << "Tipo di confronto";
+    QTest::newRow("valueBox") << "valueBox" << int(QAccessible::EditableText) << "Valore da cercare";
+    QTest::newRow("articleBox") << "articleBox" << int(QAccessible::EditableText) << "Testo dell'articolo";
+}
+
+void tst_Accessibility::listsAndBoxesSayWhatTheyHold()
+{
+    QFETCH(QString, box);
+    QFETCH(int, role);
+    QFETCH(QString, expected);
+    auto window = openWindow();
+    QWidget *widget = control(window.get(), qPrintable(box));
+    QCOMPARE(int(reader(widget)->role()), role);
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        QCOMPARE(labelledBy(list), QStringList {expected});
+        // The edit field is read out when it has the focus on the list's behalf.
+        QCOMPARE(name(list->lineEdit()), expected);
+        // The label that names the list is never drawn.
+        for (const auto &[label, relation] : reader(list)->relations(QAccessible::Label))
+            QVERIFY(!shown(qobject_cast<QWidget *>(label->object())));
+    } else {
+        QCOMPARE(name(widget), expected);
+    }
+}
+
+// A list is read out by the text it shows; it changes as the user picks or types.
+void tst_Accessibility::listsReadOutWhatTheyShow()
+{
+    auto window = openWindow();
+    auto *propertyList = control<ui::ComboBox>(window.get(), "propertyList");
+    auto *comparisonList = control<ui::ComboBox>(window.get(), "comparisonList");
+    QCOMPARE(reader(propertyList)->text(QAccessible::Value), QString("Nome"));
+    pick(propertyList, "Peso atomico");
+    pick(comparisonList, "Minore di");
+    QCOMPARE(reader(propertyList)->text(QAccessible::Value), QString("Peso atomico"));
+    QCOMPARE(reader(comparisonList)->text(QAccessible::Value), QString("Minore di"));
+    typeInto(propertyList, "Simbolo");
+    QCOMPARE(reader(propertyList)->text(QAccessible::Value), QString("Simbolo"));
+    QCOMPARE(labelledBy(propertyList), QStringList {"Proprietà da cercare"});
+}
+
+// A value label reads out what it shows, values or legend, and its description is
+// the field, as its tooltip gives it.
+void tst_Accessibility::cardLabelsReadTheirValuesAndNameTheirFields()
+{
+    const QStringList labels {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
+        "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"};
+    const QStringList fields {"Nome", "Numero atomico", "Simbolo", "Peso atomico", "Numeri di ossidazione",
+        "Temperatura di fusione", "Temperatura di ebollizione", "Energia di ionizzazione",
+        "Elettronegatività"};
+    auto window = openWindow();
+    const auto readOut = [&window, &labels](QAccessible::Text text) {
+        QStringList read;
+        for (const QString &label : labels)
+            read << reader(control(window.get(), qPrintable(label)))->text(text);
+        return read;
+    };
+
+    click(cell(window.get(), 26));
+    QCOMPARE(readOut(QAccessible::Name), cardCaptions(window.get()));
+    QCOMPARE(readOut(QAccessible::Name).first(), QString("ferro"));
+    QCOMPARE(readOut(QAccessible::Description), fields);
+    click(control(window.get(), "nextButton"));
+    QCOMPARE(readOut(QAccessible::Name).first(), QString("cobalto"));
+    QCOMPARE(readOut(QAccessible::Name), cardCaptions(window.get()));
+    click(control(window.get(), "legendButton"));
+    QCOMPARE(readOut(QAccessible::Name).first(), QString("-Nome"));
+    QCOMPARE(readOut(QAccessible::Name), cardCaptions(window.get()));
+    QCOMPARE(readOut(QAccessible::Description), fields);
+    for (const QString &label : labels)
+        QCOMPARE(reader(control(window.get(), qPrintable(label)))->role(), QAccessible::StaticText);
+}
+
+void tst_Accessibility::framesAreNamedByTheirCaptions()
+{
+    auto window = openWindow();
+    QCOMPARE(name(control(window.get(), "tableFrame")), QString("Sistema periodico degli elementi"));
+    QCOMPARE(name(control(window.get(), "cardFrame")), QString("Elemento"));
+    QCOMPARE(name(control(window.get(), "titlesFrame")), QString("Testi"));
+    QCOMPARE(name(control(window.get(), "articleFrame")), QString("Articolo"));
+    QCOMPARE(name(window.get()), QString("Tavola degli elementi"));
+}
+
+TAVOLA_TEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

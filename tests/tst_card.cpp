@@ -1,0 +1,317 @@
+// The element card: its labels and background, what it shows for a row, the steps
+// of "<" and ">" by mouse and by keyboard, and the thumb of the position bar.
+
+#include "harness.h"
+
+#include "toolkit/label.h"
+#include "toolkit/shape.h"
+
+class tst_Card : public QObject {
+    Q_OBJECT
+private slots:
+    void filledForHydrogenAtStartUp();
+    void labels_data();
+    void labels();
+    void background();
+    void labelsBreakLongTextAtBlanks();
+    void showsTheRow_data();
+    void showsTheRow();
+    void stepsByClick_data();
+    void stepsByClick();
+    void steps_data();
+    void steps();
+};
+
+namespace {
+
+constexpr QRect sfondoInWindow(16, 24, 289, 257);
+
+int thumbLeft(const QWidget *window)
+{
+    return placeInWindow(control(window, "thumb")).left();
+}
+
+// Where the card's own colour shows: inside the border, clear of every text.
+QColor cardColourOnScreen(QWidget *window)
+{
+    return pixel(window, sfondoInWindow.bottomRight() - QPoint(3, 3));
+}
+
+// Opens the card from the table; row 0, which has no cell, is reached from row 1
+// with a key held on "<".
+void openCard(QWidget *window, int row)
+{
+    click(cell(window, row == 0 ? 1 : row));
+    if (row == 0) {
+        control(window, "previousButton")->setFocus();
+        pressKey(Qt::Key_A);
+    }
+}
+
+} // namespace
+
+void tst_Card::filledForHydrogenAtStartUp()
+{
+    auto window = openWindow();
+    QVERIFY(!shown(control(window.get(), "cardFrame")));
+    QCOMPARE(cardCaptions(window.get()),
+        QStringList({"idrogeno", "1", "H", "1,008", "-1+1", "-259", "-253", "1312", "2,1"}));
+    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->backColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(thumbLeft(window.get()), 24);
+}
+
+void tst_Card::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("toolTip");
+    const int centred = Qt::AlignHCenter | Qt::AlignTop;
+    const int left = Qt::AlignLeft | Qt::AlignTop;
+    QTest::newRow("nameValue") << "nameValue" << QRect(16, 24, 281, 33) << 24 << false << centred << "Nome";
+    QTest::newRow("atomicNumberValue") << "atomicNumberValue" << QRect(24, 64, 121, 41) << 24 << true << left
+                                    << "Numero atomico";
+    QTest::newRow("symbolValue") << "symbolValue" << QRect(24, 104, 121, 81) << 32 << true << left << "Simbolo";
+    QTest::newRow("atomicWeightValue") << "atomicWeightValue" << QRect(24, 184, 121, 49) << 16 << false << left
+                                  << "Peso atomico";
+    QTest::newRow("oxidationStatesValue") << "oxidationStatesValue" << QRect(24, 232, 265, 41) << 16 << false
+                                          << centred << "Numeri di ossidazione";
+    QTest::newRow("meltingPointValue") << "meltingPointValue" << QRect(176, 64, 129, 41) << 16
+                                           << false << left << "Temperatura di fusione";
+    QTest::newRow("boilingPointValue") << "boilingPointValue" << QRect(176, 104, 129, 41)
+                                               << 16 << false << left << "Temperatura di ebollizione";
+    QTest::newRow("ionisationEnergyValue") << "ionisationEnergyValue" << QRect(176, 144, 129, 41) << 16
+                                            << false << left << "Energia di ionizzazione";
+    QTest::newRow("electronegativityValue")
+        << "electronegativityValue" << QRect(176, 184, 129, 49) << 16 << false << left << "Elettronegatività";
+}
+
+void tst_Card::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+    QFETCH(QString, toolTip);
+    auto window = openWindow();
+    click(cell(window.get(), 26));
+    auto *label = control<ui::Label>(window.get(), qPrintable(name));
+    QCOMPARE(placeInWindow(label), pixels);
+    const QFontInfo font(label->font());
+    QCOMPARE(font.family(), QString("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(int(label->alignment()), alignment);
+    QCOMPARE(label->toolTip(), toolTip);
+    const QColor text = name == "atomicNumberValue" ? QColor(0x01, 0x00, 0x00)
+                                                 : QColor(Qt::black);
+    QCOMPARE(label->foreColor(), text);
+    // Transparent: the card's colour shows in the corner that the text leaves free.
+    QCOMPARE(pixel(window.get(), pixels.bottomRight() - QPoint(2, 2)), QColor(0xFF, 0xC0, 0xC0));
+    const QWidgetList onCard = control(window.get(), "cardFrame")->findChildren<QWidget *>();
+    QVERIFY(onCard.indexOf(control(window.get(), "cardBackground")) < onCard.indexOf(label));
+}
+
+void tst_Card::background()
+{
+    auto window = openWindow();
+    click(cell(window.get(), 26));
+    QCOMPARE(placeInWindow(control(window.get(), "cardBackground")), sfondoInWindow);
+    QCOMPARE(pixel(window.get(), sfondoInWindow.topLeft()), QColor(Qt::black));
+    QCOMPARE(pixel(window.get(), sfondoInWindow.bottomRight()), QColor(Qt::black));
+    QCOMPARE(pixel(window.get(), sfondoInWindow.topLeft() + QPoint(1, 1)), QColor(0xFF, 0xC0, 0xC0));
+}
+
+void tst_Card::labelsBreakLongTextAtBlanks()
+{
+    auto window = openWindow();
+    click(cell(window.get(), 26));
+    auto *label = control<ui::Label>(window.get(), "ionisationEnergyValue");
+    label->setCaption("-Energia di ioniz- zazione (Kj/mol)");
+    const QImage drawn = label->grab().toImage();
+    const auto inked = [&drawn](int y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y).lightness() < 100)
+                return true;
+        return false;
+    };
+    int lines = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        lines += inked(y) && (y == 0 || !inked(y - 1));
+    QCOMPARE(lines, 2);
+}
+
+void tst_Card::showsTheRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("captions"); // the nine, with blanks between
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("thumb");
+    QTest::newRow("0 zefirio, by the keys") << 0 << "zefirio 1 Z 54 +100 0 0 100 0" << 4 << 26;
+    QTest::newRow("1 hydrogen") << 1 << "idrogeno 1 H 1,008 -1+1 -259 -253 1312 2,1" << 1 << 26;
+    QTest::newRow("6 carbon, no boiling point")
+        << 6 << "carbonio 6 C 12,01 -4+2+4 3652 - 1086 2,5" << 1 << 38;
+    QTest::newRow("35 bromine, below zero") << 35 << "bromo 35 Br 79,90 -1+1+5 -7 59 1140 2,8" << 1 << 108;
+    QTest::newRow("86 radon, noble gas") << 86 << "radon 86 Rn 222,0 - -71 -62 1037 -" << 1 << 230;
+    QTest::newRow("3 lithium") << 3 << "litio 3 Li 6,941 +1 181 1342 520 1,0" << 2 << 31;
+    QTest::newRow("87 francium") << 87 << "francio 87 Fr 223,0 +1 27 677 - 0,7" << 2 << 233;
+    QTest::newRow("26 iron") << 26 << "ferro 26 Fe 55,85 +2+3 1535 2750 759 1,8" << 3 << 86;
+    QTest::newRow("57 lanthanum") << 57 << "lantanio 57 La 138,9 +3 920 3454 538 1,1" << 3 << 161;
+    QTest::newRow("109 meitnerium, rightmost") << 109 << "meitnerio 109 Mt - - - - - -" << 3 << 286;
+    QTest::newRow("59 praseodymium") << 59 << "praseodimio 59 Pr 140,9 +3 1010 3212 523 1,1" << 4 << 166;
+    QTest::newRow("91 protactinium") << 91 << "protoattinio 91 Pa 231,0 +4+5 1600 - - 1,5" << 4 << 242;
+    QTest::newRow("103 lawrencium") << 103 << "laurenzio 103 Lr 260,1 +3 - - - -" << 4 << 271;
+}
+
+void tst_Card::showsTheRow()
+{
+    QFETCH(int, row);
+    QFETCH(QString, captions);
+    QFETCH(int, code);
+    QFETCH(int, thumb);
+    auto window = openWindow();
+    openCard(window.get(), row);
+    QCOMPARE(viewShown(window.get()), QString("card"));
+    QCOMPARE(cardCaptions(window.get()), captions.split(' '));
+    QCOMPARE(
+        control<ui::Shape>(window.get(), "cardBackground")->backColor(), colourOfCategory(code));
+    QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(code));
+    QCOMPARE(thumbLeft(window.get()), thumb);
+}
+
+void tst_Card::stepsByClick_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("thumb");
+    QTest::newRow("< from 26") << 26 << "previousButton" << 25 << 84;
+    QTest::newRow("> from 26") << 26 << "nextButton" << 27 << 89;
+    QTest::newRow("< from 2") << 2 << "previousButton" << 1 << 26;
+    QTest::newRow("< stops at 1") << 1 << "previousButton" << 1 << 26;
+    QTest::newRow("> from 108") << 108 << "nextButton" << 109 << 286;
+    QTest::newRow("> stops at 109") << 109 << "nextButton" << 109 << 286;
+}
+
+void tst_Card::stepsByClick()
+{
+    QFETCH(int, from);
+    QFETCH(QString, button);
+    QFETCH(int, to);
+    QFETCH(int, thumb);
+    auto window = openWindow();
+    openCard(window.get(), from);
+    click(control(window.get(), qPrintable(button)));
+    QCOMPARE(cardCaptions(window.get()).at(1), QString::number(to));
+    QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(catalogue[to].category));
+    QCOMPARE(thumbLeft(window.get()), thumb);
+}
+
+// Each step is a key event on the focused button, "press", "repeat" (the release
+// and press of one auto-repeat) or "release", or a click on "<" or ">"; `rows` and
+// `thumbs` give the row on the card and the thumb's left pixel after each step.
+void tst_Card::steps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<int>>("thumbs");
+    QTest::addColumn<QString>("focusAfter");
+    const QStringList held {"press", "repeat", "repeat", "release"};
+    const QStringList tap {"press", "release"};
+    const auto still = [](const QStringList &steps, int thumb) { return QList<int>(steps.size(), thumb); };
+    const auto pressAndRepeats = [](int repeats) {
+        return QStringList {"press"} + QStringList(repeats, "repeat") + QStringList {"release"};
+    };
+    QTest::newRow("held from 26, two repeats")
+        << 26 << "previousButton" << int(Qt::Key_A) << held << QList<int> {25, 24, 23, 24} << still(held, 86)
+        << "previousButton";
+    QTest::newRow("held from 3 down to row 0")
+        << 3 << "previousButton" << int(Qt::Key_A) << pressAndRepeats(5) << QList<int> {2, 1, 0, 0, 0, 0, 1}
+        << still(pressAndRepeats(5), 31) << "previousButton";
+    QTest::newRow("tap on row 1 shows row 0 while down")
+        << 1 << "previousButton" << int(Qt::Key_A) << tap << QList<int> {0, 1} << still(tap, 26) << "previousButton";
+    QTest::newRow("Return only steps") << 26 << "previousButton" << int(Qt::Key_Return) << tap
+                                       << QList<int> {25, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Escape only steps") << 26 << "previousButton" << int(Qt::Key_Escape) << tap
+                                       << QList<int> {25, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Shift alone steps") << 26 << "previousButton" << int(Qt::Key_Shift) << tap << QList<int> {25, 26}
+                                       << still(tap, 86) << "previousButton";
+    // Space steps back at the press, forward at the key-up, then clicks.
+    QTest::newRow("Space tap") << 26 << "previousButton" << int(Qt::Key_Space) << tap << QList<int> {25, 25}
+                               << QList<int> {86, 84} << "previousButton";
+    QTest::newRow("Space held") << 26 << "previousButton" << int(Qt::Key_Space) << held
+                                << QList<int> {25, 24, 23, 23} << QList<int> {86, 86, 86, 79} << "previousButton";
+    QTest::newRow("key-up on 109 stays") << 109 << "previousButton" << int(Qt::Key_A) << QStringList {"release"}
+                                         << QList<int> {109} << QList<int> {286} << "previousButton";
+    QTest::newRow("> has no key rule") << 26 << "nextButton" << int(Qt::Key_A) << held
+                                       << QList<int> {26, 26, 26, 26} << still(held, 86) << "nextButton";
+    QTest::newRow("Tab moves on") << 26 << "previousButton" << int(Qt::Key_Tab) << tap << QList<int> {26, 26}
+                                  << still(tap, 86) << "nextButton";
+    QTest::newRow("Shift+Tab moves back") << 26 << "previousButton" << int(Qt::Key_Backtab) << tap
+                                          << QList<int> {26, 26} << still(tap, 86) << "backButton";
+    QTest::newRow("Right moves on") << 26 << "previousButton" << int(Qt::Key_Right) << tap << QList<int> {26, 26}
+                                    << still(tap, 86) << "nextButton";
+    QTest::newRow("Down moves on") << 26 << "previousButton" << int(Qt::Key_Down) << tap << QList<int> {26, 26}
+                                   << still(tap, 86) << "nextButton";
+    QTest::newRow("Up moves back") << 26 << "previousButton" << int(Qt::Key_Up) << tap << QList<int> {26, 26}
+                                   << still(tap, 86) << "backButton";
+    // These keys are released on "<", where the focus has moved to.
+    QTest::newRow("Left from > onto <")
+        << 26 << "nextButton" << int(Qt::Key_Left) << tap << QList<int> {26, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Shift+Tab from > onto <") << 26 << "nextButton" << int(Qt::Key_Backtab) << tap
+                                             << QList<int> {26, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Tab from Indietro onto <")
+        << 26 << "backButton" << int(Qt::Key_Tab) << tap << QList<int> {26, 26} << still(tap, 86) << "previousButton";
+    // A click starts from the row on the card, not from the thumb.
+    QTest::newRow("> after key steps")
+        << 26 << "previousButton" << int(Qt::Key_A) << QStringList {"press", "repeat", "release", ">", ">"}
+        << QList<int> {25, 24, 25, 26, 27} << QList<int> {86, 86, 86, 86, 89} << "nextButton";
+    QTest::newRow("clicks from row 0") << 1 << "previousButton" << int(Qt::Key_A) << QStringList {"press", "<", ">"}
+                                       << QList<int> {0, 0, 1} << QList<int> {26, 24, 26} << "nextButton";
+}
+
+void tst_Card::steps()
+{
+    QFETCH(int, from);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, thumbs);
+    QFETCH(QString, focusAfter);
+    auto window = openWindow();
+    openCard(window.get(), from);
+    control(window.get(), qPrintable(focus))->setFocus();
+    const auto onCard = [&window] { return cardCaptions(window.get()); };
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        const QStringList before = onCard();
+        if (steps[step] == "press") {
+            pressKey(Qt::Key(key));
+        } else if (steps[step] == "repeat") {
+            releaseKey(Qt::Key(key), true);
+            QCOMPARE(onCard(), before);
+            pressKey(Qt::Key(key), true);
+        } else if (steps[step] == "release") {
+            releaseKey(Qt::Key(key));
+        } else {
+            click(control(window.get(), steps[step] == "<" ? "previousButton" : "nextButton"));
+        }
+        const Element &element = catalogue[rows[step]];
+        QCOMPARE(onCard().mid(0, 2),
+            QStringList({QString(element.text(Field::name)),
+                QString(element.text(Field::atomicNumber))}));
+        QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(element.category));
+        QCOMPARE(thumbLeft(window.get()), thumbs[step]);
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+}
+
+
+TAVOLA_TEST_MAIN(tst_Card)
+#include "tst_card.moc"

@@ -1,0 +1,230 @@
+// The window on a screen of twice the density, as QT_SCALE_FACTOR=2 makes it,
+// against the same window at ratio 1: twice as large, every pixel that is not text
+// a square of four in the same colour on each of the four views, and the cells'
+// symbols in their colour and place, drawn at the screen's own density rather than
+// enlarged.
+
+#include "harness.h"
+
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+
+namespace {
+
+// The window on one of its views, drawn by the screenshot tool at a device pixel
+// ratio.
+QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, int ratio)
+{
+    const QString file = directory.filePath(QStringLiteral("%1-%2.png").arg(view).arg(ratio));
+    QProcess tool;
+    tool.start(QStringLiteral(SCREENSHOT_TOOL), {file, QString::number(ratio), view});
+    if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        qFatal("the screenshot tool failed at ratio %d: %s", ratio, tool.readAllStandardError().constData());
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// The same clicks as the screenshot tool makes to reach a view.
+void bringUp(QWidget *window, const QString &view)
+{
+    if (view == QLatin1String("card"))
+        click(cell(window, 26));
+    if (view == QLatin1String("titles") || view == QLatin1String("article"))
+        click(control(window, "textsButton"));
+    if (view == QLatin1String("article"))
+        click(title(window, 0));
+    QVERIFY(shown(control(window, qPrintable(view))));
+}
+
+QRect inWindow(const QWidget *widget, const QRect &rect)
+{
+    return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
+}
+
+QRect textRect(const QLabel *label)
+{
+    return inWindow(label,
+        label->style()->itemTextRect(
+            label->fontMetrics(), label->contentsRect(), label->alignment(), true, label->text()));
+}
+
+// Where the window draws text, with a pixel to spare around it: text is drawn at
+// each screen's own density, so its edges differ from one ratio to the other.
+QRegion textAreas(const QWidget *window)
+{
+    QRegion areas;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!shown(widget))
+            continue;
+        QRect text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (!label->text().isEmpty())
+                text = textRect(label);
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text = inWindow(button,
+                button->style()->itemTextRect(
+                    button->fontMetrics(), button->rect(), Qt::AlignCenter, true, button->text()));
+        } else if (const auto *frame = qobject_cast<const ui::Frame *>(widget)) {
+            // The caption, in MS Sans Serif 9.75 points, sits on the top edge.
+            text = inWindow(frame, QRect(0, 0, frame->width(), QFontMetrics(msSansSerif(9.75)).height()));
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            const int border = edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                : 0;
+            text = inWindow(edit, edit->rect().adjusted(border, border, -border, -border));
+        } else if (const auto *box = qobject_cast<const QAbstractScrollArea *>(widget)) {
+            text = inWindow(box, box->viewport()->geometry());
+        }
+        if (!text.isEmpty())
+            areas += text.adjusted(-1, -1, 1, 1);
+    }
+    return areas;
+}
+
+int distance(QRgb one, QRgb other)
+{
+    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+        std::abs(qBlue(one) - qBlue(other))});
+}
+
+// The letters drawn on a background within an area of an image, each pixel
+// weighed by how far it is from the background: their centre, in the image's
+// pixels, their weight, and the colour farthest from the background.
+struct Ink {
+    QPointF centre;
+    QColor strongest;
+    double amount = 0;
+};
+
+Ink inkOf(const QImage &image, const QRect &area, QRgb background)
+{
+    QPointF sum;
+    double weight = 0;
+    int strongest = 0;
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb here = image.pixel(x, y);
+            const int away = distance(here, background);
+            sum += away * QPointF(x + 0.5, y + 0.5);
+            weight += away;
+            if (away > strongest) {
+                strongest = away;
+                ink.strongest = QColor(here);
+            }
+        }
+    ink.centre = weight > 0 ? sum / weight : QPointF();
+    ink.amount = weight;
+    return ink;
+}
+
+// A picture merely enlarged from ratio 1 is made of squares of four equal pixels.
+int squaresWithDetail(const QImage &image, const QRect &area)
+{
+    int found = 0;
+    for (int y = area.top(); y < area.bottom(); y += 2)
+        for (int x = area.left(); x < area.right(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            found += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
+                || image.pixel(x + 1, y + 1) != corner;
+        }
+    return found;
+}
+
+QRect doubled(const QRect &rect)
+{
+    return QRect(rect.topLeft() * 2, rect.size() * 2);
+}
+
+} // namespace
+
+class tst_Density : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void twiceAsLarge();
+    void everythingButTextIsInPlace_data();
+    void everythingButTextIsInPlace();
+    void symbolsKeepTheirColourAndPlace();
+
+private:
+    QTemporaryDir directory;
+};
+
+void tst_Density::initTestCase()
+{
+    QVERIFY(directory.isValid());
+}
+
+void tst_Density::twiceAsLarge()
+{
+    auto window = openWindow();
+    QCOMPARE(windowAtRatio(directory, "table", 1).size(), window->size());
+    QCOMPARE(windowAtRatio(directory, "table", 2).size(), 2 * window->size());
+}
+
+void tst_Density::everythingButTextIsInPlace_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("table") << "table";
+    QTest::newRow("card of iron") << "card";
+    QTest::newRow("titles") << "titles";
+    QTest::newRow("first article") << "article";
+}
+
+void tst_Density::everythingButTextIsInPlace()
+{
+    QFETCH(QString, view);
+    const QImage atOne = windowAtRatio(directory, view, 1);
+    const QImage atTwo = windowAtRatio(directory, view, 2);
+    auto window = openWindow();
+    bringUp(window.get(), view);
+    const QRegion text = textAreas(window.get());
+    QStringList wrong;
+    for (int y = 0; y < atOne.height(); ++y)
+        for (int x = 0; x < atOne.width(); ++x) {
+            if (text.contains(QPoint(x, y)))
+                continue;
+            const QRgb expected = atOne.pixel(x, y);
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb found = atTwo.pixel(2 * x + corner.x(), 2 * y + corner.y());
+                if (found != expected) {
+                    const QWidget *under = window->childAt(x, y);
+                    wrong << QStringLiteral("%1,%2 (%3) is %4 at ratio 1, %5 at ratio 2")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(under ? under->objectName() : QStringLiteral("mainWindow"),
+                                     QColor(expected).name(), QColor(found).name());
+                    break;
+                }
+            }
+        }
+    QVERIFY2(wrong.isEmpty(),
+        qPrintable(QStringLiteral("%1 pixels differ, first %2")
+                       .arg(wrong.size())
+                       .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+}
+
+void tst_Density::symbolsKeepTheirColourAndPlace()
+{
+    const QImage atOne = windowAtRatio(directory, "table", 1);
+    const QImage atTwo = windowAtRatio(directory, "table", 2);
+    auto window = openWindow();
+    for (int index = 1; index <= lastElement; ++index) {
+        const ui::Label *cellLabel = cell(window.get(), index);
+        const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(cellLabel->caption());
+        const QRect area = textRect(cellLabel).adjusted(-1, -1, 1, 1);
+        const QRgb background = cellLabel->backColor().rgb();
+        const Ink one = inkOf(atOne, area, background);
+        const Ink two = inkOf(atTwo, doubled(area), background);
+        // A symbol's stems may fall across two pixels at ratio 1 and never reach the
+        // full colour there; at ratio 2 they do, and the symbol is as heavy as before.
+        QVERIFY2(
+            std::abs(two.amount / 4 / one.amount - 1) < 0.15, qPrintable(which + " is lighter or heavier"));
+        QCOMPARE(two.strongest, cellLabel->foreColor());
+        QVERIFY2(QLineF(one.centre, two.centre / 2).length() < 1, qPrintable(which + " has moved"));
+        QVERIFY2(squaresWithDetail(atTwo, doubled(area)) > 0, qPrintable(which + " is enlarged"));
+    }
+}
+
+TAVOLA_TEST_MAIN(tst_Density)
+#include "tst_density.moc"

@@ -1,0 +1,169 @@
+// The window as it opens, its fixed geometry, and the switches between views.
+
+#include "harness.h"
+
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/shape.h"
+
+class tst_Window : public QObject {
+    Q_OBJECT
+private slots:
+    void captionSizeAndBorder();
+    void icon();
+    void places_data();
+    void places();
+    void opensOnTheTableView();
+    void fonts();
+    void textsToggleBetweenTableAndTitles();
+    void aSwitchChangesNothingElse();
+    void tabOrder();
+    void tabPassesOverHiddenControls();
+};
+
+void tst_Window::captionSizeAndBorder()
+{
+    auto window = openWindow();
+    QCOMPARE(window->windowTitle(), QString("Tavola degli elementi"));
+    QCOMPARE(window->size(), QSize(320, 334));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void tst_Window::icon()
+{
+    auto window = openWindow();
+    const QImage tile = window->windowIcon().pixmap(48, 48).toImage();
+    QCOMPARE(tile.size(), QSize(48, 48));
+    QCOMPARE(tile.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(tile.pixelColor(4, 4), QColor(0xFF, 0xFF, 0x00));
+    int black = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            black += tile.pixelColor(x, y) == Qt::black;
+    QVERIFY2(black > 40, "the letters of the mark are drawn in black");
+}
+
+void tst_Window::places_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<QString>("caption");
+    for (const char *frame : {"tableFrame", "cardFrame", "titlesFrame", "articleFrame"})
+        QTest::newRow(frame) << frame << QRect(8, 8, 305, 281) << "";
+    QTest::newRow("previousButton") << "previousButton" << QRect(8, 288, 17, 17) << "<";
+    QTest::newRow("track") << "track" << QRect(24, 288, 273, 17) << "";
+    QTest::newRow("thumb") << "thumb" << QRect(24, 288, 9, 17) << "";
+    QTest::newRow("makersMark") << "makersMark" << QRect(24, 288, 273, 17) << "Qvl";
+    QTest::newRow("nextButton") << "nextButton" << QRect(296, 288, 17, 17) << ">";
+    QTest::newRow("backButton") << "backButton" << QRect(8, 312, 57, 17) << "Indietro";
+    QTest::newRow("textsButton") << "textsButton" << QRect(208, 312, 57, 17) << "Testi";
+    QTest::newRow("hintButton") << "hintButton" << QRect(264, 312, 49, 17) << "?";
+    QTest::newRow("legendButton") << "legendButton" << QRect(264, 312, 49, 17) << "?";
+}
+
+void tst_Window::places()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QFETCH(QString, caption);
+    auto window = openWindow();
+    QWidget *widget = control(window.get(), qPrintable(name));
+    QCOMPARE(placeInWindow(widget), pixels);
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(button->text(), caption);
+    if (auto *label = qobject_cast<ui::Label *>(widget))
+        QCOMPARE(label->caption(), caption);
+}
+
+void tst_Window::opensOnTheTableView()
+{
+    auto window = openWindow();
+    QCOMPARE(viewShown(window.get()), QString("table"));
+    QCOMPARE(control<ui::Frame>(window.get(), "tableFrame")->caption(), QString("Sistema periodico degli elementi"));
+    QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->caption(), QString("Elemento"));
+    QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->caption(), QString("Testi"));
+    QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->caption(), QString("Articolo"));
+    // The mark lies above the position bar, which lies above its track.
+    const QWidgetList children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(children.indexOf(control(window.get(), "track")) < children.indexOf(control(window.get(), "thumb")));
+    QVERIFY(children.indexOf(control(window.get(), "thumb")) < children.indexOf(control(window.get(), "makersMark")));
+}
+
+
+void tst_Window::fonts()
+{
+    auto window = openWindow();
+    // MS Sans Serif is drawn in Liberation Sans, whose letters have Arial's widths.
+    const QFontInfo regular(control(window.get(), "makersMark")->font());
+    QCOMPARE(regular.family(), QString("Liberation Sans"));
+    QCOMPARE(regular.pixelSize(), 11);
+    QCOMPARE(QFontInfo(msSansSerif(9.75)).pixelSize(), 13);
+}
+
+void tst_Window::textsToggleBetweenTableAndTitles()
+{
+    auto window = openWindow();
+    auto *textsButton = control<QPushButton>(window.get(), "textsButton");
+    click(textsButton);
+    QCOMPARE(viewShown(window.get()), QString("titles"));
+    QCOMPARE(textsButton->text(), QString("Tavola"));
+    click(textsButton);
+    QCOMPARE(viewShown(window.get()), QString("table"));
+    QCOMPARE(textsButton->text(), QString("Testi"));
+}
+
+void tst_Window::aSwitchChangesNothingElse()
+{
+    auto window = openWindow();
+    const QStringList before = snapshot(window.get());
+    click(control(window.get(), "textsButton"));
+    QStringList titles = snapshot(window.get());
+    const QStringList expected = QStringList(before).replaceInStrings("textsButton 'Testi'", "textsButton 'Tavola'");
+    QCOMPARE(titles, expected);
+    click(control(window.get(), "textsButton"));
+    QCOMPARE(snapshot(window.get()), before);
+}
+
+void tst_Window::tabOrder()
+{
+    auto window = openWindow();
+    const QStringList order {"previousButton", "nextButton", "legendButton", "valueBox", "searchButton", "propertyList",
+                             "resetButton", "comparisonList", "hintButton", "articleBox", "textsButton", "backButton"};
+    QStringList chain;
+    QWidget *first = control(window.get(), "previousButton");
+    QWidget *widget = first;
+    do {
+        if (order.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QStringList expected;
+    for (const QString &name : order)
+        if (window->findChild<QWidget *>(name))
+            expected << name;
+    QCOMPARE(chain, expected);
+}
+
+void tst_Window::tabPassesOverHiddenControls()
+{
+    auto window = openWindow();
+    QWidget *dom2 = control(window.get(), "hintButton");
+    dom2->setFocus();
+    QStringList visited;
+    for (int step = 0; step < 12; ++step) {
+        pressKey(Qt::Key_Tab);
+        releaseKey(Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    for (const QString &name : visited)
+        QVERIFY2(shown(control(window.get(), qPrintable(name))), qPrintable(name));
+    QVERIFY(visited.contains("textsButton"));
+    QVERIFY(visited.contains("hintButton"));
+}
+
+TAVOLA_TEST_MAIN(tst_Window)
+#include "tst_window.moc"
