@@ -39,12 +39,12 @@ constexpr std::array<std::string_view, 2> periods = {
     "dal gallio al cripton, per un totale di diciotto elementi. Il quinto periodo è costruito allo "
     "stesso modo: si apre con il rubidio e lo stronzio, prosegue con dieci elementi di transizione, "
     "dall'ittrio al cadmio, tra cui l'argento, e termina con lo xeno; anche questo periodo ha diciotto "
-    "elementi. Il sesto periodo è il più grande di tutti, con 32 elementi: va dal cesio al radon e "
-    "comprende metalli ben noti come il platino, l'oro e il mercurio, oltre ai quindici lantanidi, che "
-    "nella tavola sono disegnati a parte, in una riga sotto le altre. Il settimo periodo, infine, è "
-    "incompleto, cioè non arriva fino a un gas inerte: contiene il francio, il radio, gli attinidi, "
-    "tra i quali l'uranio, e alcuni elementi di transizione, gli ultimi dei quali sono stati ottenuti "
-    "soltanto in laboratorio.",
+    "elementi. Il sesto periodo è il più lungo di tutti, con 32 elementi: va dal cesio al radon e "
+    "comprende metalli ben noti come il platino, l'oro e il mercurio, oltre ai quindici lantanidi; di "
+    "questi, soltanto il lantanio resta al suo posto nella tavola, mentre gli altri quattordici sono "
+    "disegnati a parte, in una riga sotto le altre. Il settimo periodo, infine, è incompleto, cioè non "
+    "arriva fino a un gas inerte: contiene il francio, il radio, gli attinidi, tra i quali l'uranio, e "
+    "gli elementi di transizione dal 104 al 109, che sono stati tutti ottenuti soltanto in laboratorio.",
 };
 
 // "Gruppi"
@@ -52,8 +52,9 @@ constexpr std::array<std::string_view, 3> groups = {
     "I gruppi sono le colonne verticali della tavola periodica. In ogni gruppo si trovano gli elementi "
     "i cui atomi hanno lo stesso numero di elettroni nel guscio più esterno: un elettrone negli "
     "elementi del gruppo 1, due in quelli del gruppo 2, tre in quelli del gruppo 3, e così via fino al "
-    "gruppo 8, i cui elementi ne hanno otto. Sono proprio gli elettroni esterni a decidere come un "
-    "atomo reagisce con gli altri atomi; per questo gli elementi di uno stesso gruppo hanno un "
+    "gruppo 8, i cui elementi ne hanno otto. Qui i gruppi sono numerati nel modo tradizionale, che lascia "
+    "fuori le dieci colonne degli elementi di transizione. Sono proprio gli elettroni esterni a determinare "
+    "come un atomo reagisca con gli altri atomi; per questo gli elementi di uno stesso gruppo hanno un "
     "comportamento chimico simile. L'idrogeno non appartiene a nessun gruppo, perché le sue proprietà "
     "sono diverse da quelle di tutti gli altri elementi, anche se ha un solo elettrone esterno come i "
     "metalli alcalini. L'elio viene posto nel gruppo 8 insieme agli altri gas inerti, ma ha soltanto "
@@ -87,21 +88,21 @@ constexpr std::array<std::string_view, 1> transitionElements = {
 // "Serie dei lantanidi e degli attinidi"
 constexpr std::array<std::string_view, 1> lanthanidesAndActinides = {
     "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
-    "rare e hanno proprietà simili a quelle dell'alluminio. Gli attinidi, con numero atomico da 89 a "
-    "109, sono chimicamente simili ai lantanidi; tutti i loro isotopi sono radioattivi e la maggior "
-    "parte degli attinidi è stata ottenuta artificialmente, in laboratorio. Gli elementi che seguono "
-    "l'uranio, cioè quelli con numero atomico da 93 a 109, sono detti elementi transuranici. Gli "
-    "elementi dal 104 al 109 non sono ancora stati riconosciuti ufficialmente.",
+    "rare e hanno proprietà simili a quelle dell'alluminio. Gli attinidi, con numero atomico dall'89 "
+    "al 103, sono chimicamente simili ai lantanidi; tutti i loro isotopi sono radioattivi, come quelli "
+    "degli elementi successivi fino al 109, e la maggior parte degli attinidi è stata ottenuta "
+    "artificialmente, in laboratorio. Gli elementi che seguono l'uranio, cioè quelli con numero "
+    "atomico da 93 a 109, sono detti elementi transuranici. Gli elementi dal 104 al 109 hanno ricevuto "
+    "i loro nomi ufficiali nel 1997.",
 };
 
 // "Metalli"
 constexpr std::array<std::string_view, 1> metals = {
     "Un metallo è un elemento i cui atomi tendono a cedere elettroni, trasformandosi così in ioni "
     "positivi. I metalli hanno molte proprietà in comune: conducono bene il calore e l'elettricità, "
-    "sono malleabili, cioè si possono ridurre in lamine sottili, e duttili, cioè si possono tirare in "
-    "fili. Hanno una superficie lucente e una struttura cristallina, cioè i loro atomi sono disposti "
-    "in modo ordinato, e a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è "
-    "liquido.",
+    "sono malleabili e duttili, cioè si possono ridurre in lamine sottili e tirare in fili. Hanno una "
+    "superficie lucente e una struttura cristallina, nella quale gli atomi sono disposti in modo "
+    "ordinato, e a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è liquido.",
 };
 
 // "Serie di attività"
@@ -122,19 +123,20 @@ constexpr std::array<std::string_view, 1> nativeMetals = {
 constexpr std::array<std::string_view, 1> metalloids = {
     "I metalloidi sono elementi che hanno proprietà intermedie tra quelle dei metalli e quelle dei non "
     "metalli. A seconda di come vengono trattati, per esempio aggiungendo loro piccole quantità di "
-    "altri elementi, possono comportarsi da isolanti oppure da conduttori di elettricità; per questo "
-    "sono importanti semiconduttori, usati nei computer e in molti altri apparecchi elettronici. I "
-    "metalloidi sono otto: il boro, il silicio, il germanio, l'arsenico, l'antimonio, il tellurio, il "
-    "polonio e l'astato.",
+    "altri elementi, possono comportarsi da isolanti o da conduttori di elettricità; per questo alcuni di "
+    "essi, come il silicio e il germanio, sono importanti semiconduttori, usati nei computer e in altri "
+    "apparecchi elettronici. I metalloidi sono otto: il boro, il silicio, il germanio, l'arsenico, "
+    "l'antimonio, il tellurio, il polonio e l'astato.",
 };
 
 // "Leghe"
 constexpr std::array<std::string_view, 1> alloys = {
-    "Una lega è una miscela di due o più metalli. Ecco alcune leghe di uso comune: il bronzo (rame e "
-    "stagno), l'ottone (rame e zinco), il cupronichel (rame e nichel), il peltro (stagno con un po' di "
-    "antimonio e di rame), l'acciaio inossidabile (ferro, cromo e nichel), l'argento sterling (argento "
-    "e rame), l'oro a 9, 18 e 22 carati (oro con argento e rame), l'amalgama dentaria (mercurio con "
-    "argento e stagno) e la lega per saldature (stagno e piombo).",
+    "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. Ecco alcune leghe "
+    "comuni: il bronzo (rame e stagno), l'ottone (rame e zinco), il cupronichel (rame e nichel), il "
+    "peltro (stagno con un po' di antimonio e di rame), l'acciaio inossidabile (ferro, cromo, nichel e "
+    "carbonio), l'argento sterling (argento e rame), l'oro a 9, 18 e 22 carati (oro con argento e "
+    "rame), l'amalgama dentale (mercurio con argento e stagno) e la lega per saldature (stagno e "
+    "piombo).",
 };
 
 } // namespace
