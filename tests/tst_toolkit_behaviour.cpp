@@ -1,10 +1,13 @@
 // What the toolkit under the window does on its own: the context menus of the edit
-// fields speak Italian whatever the desktop's language.
+// fields speak Italian whatever the desktop's language, and the mouse wheel changes a
+// list only while that list has the keyboard focus.
 
 #include "harness.h"
 
 #include "window/combobox.h"
 #include "window/label.h"
+
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -62,6 +65,36 @@ QStringList contextMenuEntries(QWidget *control)
     return entries;
 }
 
+// One notch of the wheel rolled towards the user with the pointer at the centre of
+// the control, delivered as a mouse delivers it: to the topmost widget there, then to
+// its parents for as long as each ignores it.
+void rollWheelDown(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QPoint inWindow = placeInWindow(control).center();
+    QWidget *under = window->childAt(inWindow);
+    const QPoint local = under->mapFrom(window, inWindow);
+    QWheelEvent notch(local, under->mapToGlobal(local), QPoint(),
+        QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+        false);
+    QSpontaneKeyEvent::setSpontaneous(&notch);
+    QApplication::instance()->notify(under, &notch);
+}
+
+// Counts the wheel events that reach a control.
+class WheelCounter : public QObject {
+public:
+    explicit WheelCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Wheel;
+        return false;
+    }
+};
+
 } // namespace
 
 class ToolkitBehaviour : public QObject {
@@ -72,6 +105,8 @@ private slots:
     void contextMenuInItalian();
     void contextMenusWhateverTheDesktopLanguage_data();
     void contextMenusWhateverTheDesktopLanguage();
+    void wheelOverList_data();
+    void wheelOverList();
 };
 
 void ToolkitBehaviour::contextMenuInItalian_data()
@@ -114,6 +149,48 @@ void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage()
     QVERIFY(run.waitForFinished(60000));
     const QByteArray output = run.readAll();
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+}
+
+void ToolkitBehaviour::wheelOverList_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("entryAfter");
+    QTest::addColumn<bool>("comparisonShownAfter");
+    // One notch down from "Nome" would pick a numeric property, which shows the
+    // comparison list.
+    QTest::newRow("property list, unfocused") << propertyListName << "Nome" << false << "Nome" << false;
+    QTest::newRow("property list, focused") << propertyListName << "Nome" << true << "Numero atomico" << true;
+    QTest::newRow("comparison list, unfocused")
+        << comparisonListName << "Uguale a" << false << "Uguale a" << true;
+    QTest::newRow("comparison list, focused")
+        << comparisonListName << "Uguale a" << true << "Minore di" << true;
+}
+
+void ToolkitBehaviour::wheelOverList()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, entry);
+    QFETCH(bool, focused);
+    QFETCH(QString, entryAfter);
+    QFETCH(bool, comparisonShownAfter);
+    auto window = openWindow();
+    bringIntoView(window.get(), name);
+    auto *list = control<ui::ComboBox>(window.get(), name);
+    pick(list, entry);
+    // The user clicks the list's edit field, or the search box to type a value.
+    click(focused ? list->lineEdit() : control(window.get(), searchBoxName));
+    QCOMPARE(list->hasFocus(), focused);
+    const QWidget *focus = QApplication::focusWidget();
+
+    const WheelCounter behind(list->parentWidget());
+    rollWheelDown(list);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(list->text(), entryAfter);
+    QCOMPARE(shown(control(window.get(), comparisonListName)), comparisonShownAfter);
+    // The list takes the wheel either way: nothing behind it scrolls.
+    QCOMPARE(behind.count, 0);
 }
 
 TAVOLA_TEST_MAIN(ToolkitBehaviour)
