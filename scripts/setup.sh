@@ -9,6 +9,7 @@ needed=(
     make
     cmake
     qt6-base-dev   # Qt 6 Widgets and Qt Test, with the offscreen platform plugin
+    qt6-translations-l10n  # Qt's own texts in Italian, built into the program
     libxcb1-dev    # to keep the window out of the task bar under X11
     fonts-liberation  # Liberation Sans: Arial's metrics, our stand-in for MS Sans Serif
     locales        # the C library's locales the number tests also run under

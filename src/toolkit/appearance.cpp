@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -94,8 +95,7 @@ private:
 void prepareApplication()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Arimo")});
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QStyle *style = new WholePixelStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
@@ -104,6 +104,12 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
     // Desktops find the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVOLA_ID));
+    // The program is Italian whatever the desktop's language, down to Qt's own texts
+    // such as the edit fields' context menus. Their translation is built in, and lives
+    // as long as the application.
+    auto *toolkitTexts = new QTranslator(qApp);
+    if (toolkitTexts->load(QStringLiteral(":/translations/qtbase_it.qm")))
+        QCoreApplication::installTranslator(toolkitTexts);
 }
 
 QFont msSansSerif(double points, bool bold, bool italic)

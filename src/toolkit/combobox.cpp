@@ -1,6 +1,7 @@
 #include "toolkit/combobox.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -14,6 +15,9 @@ ComboBox::ComboBox(QWidget *parent, const char *name)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(12);
+    // Qt would give a list the focus when a wheel rolls over it; a click or the
+    // keyboard gives it.
+    setFocusPolicy(Qt::StrongFocus);
     // Qt would cut the text at 32767 characters; it reads back as typed, however long.
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QComboBox::activated, this, &ComboBox::clicked);
@@ -34,6 +38,16 @@ void ComboBox::setText(const QString &text)
 {
     setCurrentIndex(-1);
     setEditText(text);
+}
+
+// A wheel rolled over the window on its way elsewhere passes over the lists: an
+// unfocused list takes it and does nothing, so no other control scrolls either.
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->accept();
 }
 
 } // namespace ui

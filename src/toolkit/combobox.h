@@ -1,6 +1,7 @@
 // An editable drop-down list: click when the user picks an entry, change when the
 // user edits the text. Entries stay in the order they were added, typing never
-// completes or adds one, and the text reads back exactly as shown.
+// completes or adds one, and the text reads back exactly as shown. The mouse wheel
+// changes the entry only while the list has the keyboard focus.
 #pragma once
 
 #include <QComboBox>
@@ -21,6 +22,9 @@ public:
 signals:
     void clicked();
     void changed();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 } // namespace ui
