@@ -8,8 +8,8 @@
 #include "reference.h"
 #include "toolkit/appearance.h"
 #include "toolkit/combobox.h"
-#include "window/mainwindow.h"
 #include "toolkit/label.h"
+#include "window/mainwindow.h"
 
 #include <QtWidgets>
 

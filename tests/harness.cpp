@@ -226,7 +226,7 @@ constexpr std::array<const char *, 4> views = {"table", "card", "titles", "artic
 bool belongsToView(const QString &name)
 {
     return std::any_of(visibility.begin(), visibility.end(),
-                       [&name](const ViewRow &row) { return name == QLatin1String(row.control); });
+        [&name](const ViewRow &row) { return name == QLatin1String(row.control); });
 }
 
 } // namespace
@@ -277,8 +277,8 @@ QStringList snapshot(const QWidget *window)
 
 QColor colourOfCategory(int code)
 {
-    constexpr std::array<QColor, 4> colours
-        = {QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x80, 0x00), QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0xC0, 0xC0)};
+    constexpr std::array<QColor, 4> colours = {QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x80, 0x00),
+        QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0xC0, 0xC0)};
     return colours.at(code - 1);
 }
 
@@ -290,9 +290,9 @@ QColor colourOfCategory(Category category)
 QStringList cardCaptions(const QWidget *window)
 {
     QStringList captions;
-    for (const char *name : {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
-                             "meltingPointValue", "boilingPointValue", "ionisationEnergyValue",
-                             "electronegativityValue"})
+    for (const char *name :
+        {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
+            "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"})
         captions << control<ui::Label>(window, name)->caption();
     return captions;
 }

@@ -2,8 +2,8 @@
 // the real window shown on the offscreen platform, and the ways a user reaches it.
 #pragma once
 
-#include "toolkit/appearance.h"
 #include "catalogue/catalogue.h"
+#include "toolkit/appearance.h"
 #include "window/mainwindow.h"
 
 #include <QtTest>
@@ -19,21 +19,20 @@ class Timer;
 } // namespace ui
 
 // Like QTEST_MAIN, with the program's style, palette and fonts.
-#define TAVOLA_TEST_MAIN(TestClass)                                                                           \
-    int main(int argc, char *argv[])                                                                          \
-    {                                                                                                         \
-        QApplication app(argc, argv);                                                                         \
-        prepareApplication();                                                                                 \
-        TestClass test;                                                                                       \
-        return QTest::qExec(&test, argc, argv);                                                               \
+#define TAVOLA_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        prepareApplication();                                                                                \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }
 
 // A new window, shown and exposed, as the program opens it.
 std::unique_ptr<MainWindow> openWindow();
 
 // The control of that name; the test stops if there is none.
-template<class Control = QWidget>
-Control *control(const QWidget *window, const char *name)
+template<class Control = QWidget> Control *control(const QWidget *window, const char *name)
 {
     auto *found = window->findChild<Control *>(QString::fromUtf8(name));
     if (!found)

@@ -266,8 +266,9 @@ void tst_Accessibility::listsReadOutWhatTheyShow()
 // the field, as its tooltip gives it.
 void tst_Accessibility::cardLabelsReadTheirValuesAndNameTheirFields()
 {
-    const QStringList labels {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
-        "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"};
+    const QStringList labels {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue",
+        "oxidationStatesValue", "meltingPointValue", "boilingPointValue", "ionisationEnergyValue",
+        "electronegativityValue"};
     const QStringList fields {"Nome", "Numero atomico", "Simbolo", "Peso atomico", "Numeri di ossidazione",
         "Temperatura di fusione", "Temperatura di ebollizione", "Energia di ionizzazione",
         "Elettronegatività"};

@@ -1,7 +1,7 @@
 // What the articles teach: facts and wordings that were once wrong in them stay
 // mended, and no body drifts far from the length it was written at.
 
-#include "texts/bodies.h"
+#include "texts/articles.h"
 
 #include <QtTest>
 
@@ -9,10 +9,7 @@ namespace {
 
 QString joinedBody(int article)
 {
-    QString body;
-    for (std::string_view piece : bodyPieces(article))
-        body += QString::fromUtf8(piece);
-    return body;
+    return articles[article].body();
 }
 
 } // namespace

@@ -71,19 +71,20 @@ void tst_Card::labels_data()
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     const int left = Qt::AlignLeft | Qt::AlignTop;
     QTest::newRow("nameValue") << "nameValue" << QRect(16, 24, 281, 33) << 24 << false << centred << "Nome";
-    QTest::newRow("atomicNumberValue") << "atomicNumberValue" << QRect(24, 64, 121, 41) << 24 << true << left
-                                    << "Numero atomico";
-    QTest::newRow("symbolValue") << "symbolValue" << QRect(24, 104, 121, 81) << 32 << true << left << "Simbolo";
-    QTest::newRow("atomicWeightValue") << "atomicWeightValue" << QRect(24, 184, 121, 49) << 16 << false << left
-                                  << "Peso atomico";
+    QTest::newRow("atomicNumberValue")
+        << "atomicNumberValue" << QRect(24, 64, 121, 41) << 24 << true << left << "Numero atomico";
+    QTest::newRow("symbolValue") << "symbolValue" << QRect(24, 104, 121, 81) << 32 << true << left
+                                 << "Simbolo";
+    QTest::newRow("atomicWeightValue")
+        << "atomicWeightValue" << QRect(24, 184, 121, 49) << 16 << false << left << "Peso atomico";
     QTest::newRow("oxidationStatesValue") << "oxidationStatesValue" << QRect(24, 232, 265, 41) << 16 << false
                                           << centred << "Numeri di ossidazione";
-    QTest::newRow("meltingPointValue") << "meltingPointValue" << QRect(176, 64, 129, 41) << 16
-                                           << false << left << "Temperatura di fusione";
-    QTest::newRow("boilingPointValue") << "boilingPointValue" << QRect(176, 104, 129, 41)
-                                               << 16 << false << left << "Temperatura di ebollizione";
+    QTest::newRow("meltingPointValue")
+        << "meltingPointValue" << QRect(176, 64, 129, 41) << 16 << false << left << "Temperatura di fusione";
+    QTest::newRow("boilingPointValue") << "boilingPointValue" << QRect(176, 104, 129, 41) << 16 << false
+                                       << left << "Temperatura di ebollizione";
     QTest::newRow("ionisationEnergyValue") << "ionisationEnergyValue" << QRect(176, 144, 129, 41) << 16
-                                            << false << left << "Energia di ionizzazione";
+                                           << false << left << "Energia di ionizzazione";
     QTest::newRow("electronegativityValue")
         << "electronegativityValue" << QRect(176, 184, 129, 49) << 16 << false << left << "Elettronegatività";
 }
@@ -106,8 +107,7 @@ void tst_Card::labels()
     QCOMPARE(font.bold(), bold);
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->toolTip(), toolTip);
-    const QColor text = name == "atomicNumberValue" ? QColor(0x01, 0x00, 0x00)
-                                                 : QColor(Qt::black);
+    const QColor text = name == "atomicNumberValue" ? QColor(0x01, 0x00, 0x00) : QColor(Qt::black);
     QCOMPARE(label->foreColor(), text);
     // Transparent: the card's colour shows in the corner that the text leaves free.
     QCOMPARE(pixel(window.get(), pixels.bottomRight() - QPoint(2, 2)), QColor(0xFF, 0xC0, 0xC0));
@@ -176,8 +176,7 @@ void tst_Card::showsTheRow()
     openCard(window.get(), row);
     QCOMPARE(viewShown(window.get()), QString("card"));
     QCOMPARE(cardCaptions(window.get()), captions.split(' '));
-    QCOMPARE(
-        control<ui::Shape>(window.get(), "cardBackground")->backColor(), colourOfCategory(code));
+    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->backColor(), colourOfCategory(code));
     QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(code));
     QCOMPARE(thumbLeft(window.get()), thumb);
 }
@@ -235,45 +234,49 @@ void tst_Card::steps_data()
         << 3 << "previousButton" << int(Qt::Key_A) << pressAndRepeats(5) << QList<int> {2, 1, 0, 0, 0, 0, 1}
         << still(pressAndRepeats(5), 31) << "previousButton";
     QTest::newRow("tap on row 1 shows row 0 while down")
-        << 1 << "previousButton" << int(Qt::Key_A) << tap << QList<int> {0, 1} << still(tap, 26) << "previousButton";
+        << 1 << "previousButton" << int(Qt::Key_A) << tap << QList<int> {0, 1} << still(tap, 26)
+        << "previousButton";
     QTest::newRow("Return only steps") << 26 << "previousButton" << int(Qt::Key_Return) << tap
                                        << QList<int> {25, 26} << still(tap, 86) << "previousButton";
     QTest::newRow("Escape only steps") << 26 << "previousButton" << int(Qt::Key_Escape) << tap
                                        << QList<int> {25, 26} << still(tap, 86) << "previousButton";
-    QTest::newRow("Shift alone steps") << 26 << "previousButton" << int(Qt::Key_Shift) << tap << QList<int> {25, 26}
-                                       << still(tap, 86) << "previousButton";
+    QTest::newRow("Shift alone steps") << 26 << "previousButton" << int(Qt::Key_Shift) << tap
+                                       << QList<int> {25, 26} << still(tap, 86) << "previousButton";
     // Space steps back at the press, forward at the key-up, then clicks.
     QTest::newRow("Space tap") << 26 << "previousButton" << int(Qt::Key_Space) << tap << QList<int> {25, 25}
                                << QList<int> {86, 84} << "previousButton";
     QTest::newRow("Space held") << 26 << "previousButton" << int(Qt::Key_Space) << held
-                                << QList<int> {25, 24, 23, 23} << QList<int> {86, 86, 86, 79} << "previousButton";
-    QTest::newRow("key-up on 109 stays") << 109 << "previousButton" << int(Qt::Key_A) << QStringList {"release"}
-                                         << QList<int> {109} << QList<int> {286} << "previousButton";
+                                << QList<int> {25, 24, 23, 23} << QList<int> {86, 86, 86, 79}
+                                << "previousButton";
+    QTest::newRow("key-up on 109 stays")
+        << 109 << "previousButton" << int(Qt::Key_A) << QStringList {"release"} << QList<int> {109}
+        << QList<int> {286} << "previousButton";
     QTest::newRow("> has no key rule") << 26 << "nextButton" << int(Qt::Key_A) << held
                                        << QList<int> {26, 26, 26, 26} << still(held, 86) << "nextButton";
     QTest::newRow("Tab moves on") << 26 << "previousButton" << int(Qt::Key_Tab) << tap << QList<int> {26, 26}
                                   << still(tap, 86) << "nextButton";
     QTest::newRow("Shift+Tab moves back") << 26 << "previousButton" << int(Qt::Key_Backtab) << tap
                                           << QList<int> {26, 26} << still(tap, 86) << "backButton";
-    QTest::newRow("Right moves on") << 26 << "previousButton" << int(Qt::Key_Right) << tap << QList<int> {26, 26}
-                                    << still(tap, 86) << "nextButton";
-    QTest::newRow("Down moves on") << 26 << "previousButton" << int(Qt::Key_Down) << tap << QList<int> {26, 26}
-                                   << still(tap, 86) << "nextButton";
+    QTest::newRow("Right moves on") << 26 << "previousButton" << int(Qt::Key_Right) << tap
+                                    << QList<int> {26, 26} << still(tap, 86) << "nextButton";
+    QTest::newRow("Down moves on") << 26 << "previousButton" << int(Qt::Key_Down) << tap
+                                   << QList<int> {26, 26} << still(tap, 86) << "nextButton";
     QTest::newRow("Up moves back") << 26 << "previousButton" << int(Qt::Key_Up) << tap << QList<int> {26, 26}
                                    << still(tap, 86) << "backButton";
     // These keys are released on "<", where the focus has moved to.
-    QTest::newRow("Left from > onto <")
-        << 26 << "nextButton" << int(Qt::Key_Left) << tap << QList<int> {26, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Left from > onto <") << 26 << "nextButton" << int(Qt::Key_Left) << tap
+                                        << QList<int> {26, 26} << still(tap, 86) << "previousButton";
     QTest::newRow("Shift+Tab from > onto <") << 26 << "nextButton" << int(Qt::Key_Backtab) << tap
                                              << QList<int> {26, 26} << still(tap, 86) << "previousButton";
-    QTest::newRow("Tab from Indietro onto <")
-        << 26 << "backButton" << int(Qt::Key_Tab) << tap << QList<int> {26, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Tab from Indietro onto <") << 26 << "backButton" << int(Qt::Key_Tab) << tap
+                                              << QList<int> {26, 26} << still(tap, 86) << "previousButton";
     // A click starts from the row on the card, not from the thumb.
     QTest::newRow("> after key steps")
         << 26 << "previousButton" << int(Qt::Key_A) << QStringList {"press", "repeat", "release", ">", ">"}
         << QList<int> {25, 24, 25, 26, 27} << QList<int> {86, 86, 86, 86, 89} << "nextButton";
-    QTest::newRow("clicks from row 0") << 1 << "previousButton" << int(Qt::Key_A) << QStringList {"press", "<", ">"}
-                                       << QList<int> {0, 0, 1} << QList<int> {26, 24, 26} << "nextButton";
+    QTest::newRow("clicks from row 0")
+        << 1 << "previousButton" << int(Qt::Key_A) << QStringList {"press", "<", ">"} << QList<int> {0, 0, 1}
+        << QList<int> {26, 24, 26} << "nextButton";
 }
 
 void tst_Card::steps()
@@ -304,14 +307,12 @@ void tst_Card::steps()
         }
         const Element &element = catalogue[rows[step]];
         QCOMPARE(onCard().mid(0, 2),
-            QStringList({QString(element.text(Field::name)),
-                QString(element.text(Field::atomicNumber))}));
+            QStringList({QString(element.text(Field::name)), QString(element.text(Field::atomicNumber))}));
         QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(element.category));
         QCOMPARE(thumbLeft(window.get()), thumbs[step]);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
 }
-
 
 TAVOLA_TEST_MAIN(tst_Card)
 #include "tst_card.moc"

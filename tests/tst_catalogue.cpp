@@ -34,7 +34,8 @@ void tst_Catalogue::everyCellIsFilledWithoutBlanks()
     for (int row = 0; row < catalogueRows; ++row)
         for (std::string_view cell : catalogue[row].texts) {
             QVERIFY2(!cell.empty(), qPrintable(QString("row %1").arg(row)));
-            QVERIFY2(cell.find_first_of(" \t") == std::string_view::npos, qPrintable(QString("row %1").arg(row)));
+            QVERIFY2(
+                cell.find_first_of(" \t") == std::string_view::npos, qPrintable(QString("row %1").arg(row)));
         }
 }
 

@@ -32,7 +32,7 @@ void bringUp(QWidget *window, const QString &view)
         click(control(window, "textsButton"));
     if (view == QLatin1String("article"))
         click(title(window, 0));
-    QVERIFY(shown(control(window, qPrintable(view))));
+    QVERIFY(shown(control(window, qPrintable(view + QStringLiteral("Frame")))));
 }
 
 QRect inWindow(const QWidget *widget, const QRect &rect)

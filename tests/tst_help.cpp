@@ -11,18 +11,13 @@
 
 namespace {
 
-const QString tableHint = "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata";
+const QString tableHint
+    = "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata";
 const QString titlesHintText = "Seleziona un argomento per approfondirlo";
 const QString articleHintText = "Leggi questi articoli per approfondire un argomento";
-const QStringList legend {"-Nome",
-                          "-Numero atomico",
-                          "-Simbolo",
-                          "-Peso atomico (u)",
-                          "-Numeri di ossidazione",
-                          "-Temperatura di fusione (°C)",
-                          "-Temperatura di ebollizione (°C)",
-                          "-Energia di ioniz- zazione (Kj/mol)",
-                          "-Elettronegatività (secondo Pauling)"};
+const QStringList legend {"-Nome", "-Numero atomico", "-Simbolo", "-Peso atomico (u)",
+    "-Numeri di ossidazione", "-Temperatura di fusione (°C)", "-Temperatura di ebollizione (°C)",
+    "-Energia di ioniz- zazione (Kj/mol)", "-Elettronegatività (secondo Pauling)"};
 const QStringList iron {"ferro", "26", "Fe", "55,85", "+2+3", "1535", "2750", "759", "1,8"};
 const QStringList cobalt {"cobalto", "27", "Co", "58,93", "+2+3", "1495", "2870", "758", "1,8"};
 
@@ -34,7 +29,8 @@ QString body(int article)
 QStringList enabledTimers(const QWidget *window)
 {
     QStringList enabled;
-    for (const char *name : {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"})
+    for (const char *name :
+        {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"})
         if (timer(window, name)->isEnabled())
             enabled << name;
     return enabled;
@@ -94,8 +90,8 @@ void tst_Help::idleAtStartUp()
 {
     auto window = openWindow();
     QCOMPARE(enabledTimers(window.get()), QStringList());
-    const std::pair<const char *, int> intervals[]
-        = {{"legendTimer", 4000}, {"tableHintTimer", 5000}, {"creditTimer", 5000}, {"titlesHintTimer", 4000}, {"articleHintTimer", 4000}};
+    const std::pair<const char *, int> intervals[] = {{"legendTimer", 4000}, {"tableHintTimer", 5000},
+        {"creditTimer", 5000}, {"titlesHintTimer", 4000}, {"articleHintTimer", 4000}};
     for (const auto &[name, milliseconds] : intervals)
         QCOMPARE(timer(window.get(), name)->interval(), milliseconds);
     QVERIFY(!shown(label(window.get(), "tableHint")));
@@ -268,7 +264,7 @@ void tst_Help::stepsDuringTheLegend_data()
     // A key held on "<" steps back to 25; its release has not come yet at the tick.
     QTest::newRow("key held on <") << true
                                    << QStringList {"manganese", "25", "Mn", "54,94", "+2+3+4+6+7", "1244",
-                                                   "1962", "717", "1,5"};
+                                          "1962", "717", "1,5"};
 }
 
 void tst_Help::stepsDuringTheLegend()

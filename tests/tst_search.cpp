@@ -538,13 +538,11 @@ void tst_Search::azzeraWithNoMarksEmptiesTheValueOnly()
 {
     auto window = openWindow();
     typeInto(valueBox(window.get()), "ferro");
-    const QStringList expected
-        = snapshot(window.get()).replaceInStrings("valueBox 'ferro'", "valueBox ''");
+    const QStringList expected = snapshot(window.get()).replaceInStrings("valueBox 'ferro'", "valueBox ''");
     click(control(window.get(), "resetButton"));
     QCOMPARE(snapshot(window.get()), expected);
     QCOMPARE(valueBox(window.get())->text(), QString());
 }
-
 
 void tst_Search::sameResultsUnderOtherLocales_data()
 {

@@ -45,7 +45,8 @@ const QString articleHint = QStringLiteral("Leggi questi articoli per approfondi
 const QStringList legend {"-Nome", "-Numero atomico", "-Simbolo", "-Peso atomico (u)",
     "-Numeri di ossidazione", "-Temperatura di fusione (°C)", "-Temperatura di ebollizione (°C)",
     "-Energia di ioniz- zazione (Kj/mol)", "-Elettronegatività (secondo Pauling)"};
-const QStringList timers {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
+const QStringList timers {
+    "legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
 const QStringList lists {"propertyList", "comparisonList"};
 const QStringList editable {"propertyList", "comparisonList", "valueBox"};
 
@@ -456,7 +457,8 @@ Session::Session(int screenEvery)
 {
     qApp->installEventFilter(this);
     connect(control<QPushButton>(window(), "searchButton"), &QPushButton::clicked, this, &Session::pressed);
-    connect(control<QPushButton>(window(), "resetButton"), &QPushButton::clicked, this, &Session::resetPressed);
+    connect(
+        control<QPushButton>(window(), "resetButton"), &QPushButton::clicked, this, &Session::resetPressed);
 }
 
 Session::~Session()
@@ -565,7 +567,8 @@ void Session::pressed()
             return list->currentText();
         return static_cast<const QLineEdit *>(widget)->text();
     };
-    const reference::Press press = reference::press(text("propertyList"), text("comparisonList"), text("valueBox"));
+    const reference::Press press
+        = reference::press(text("propertyList"), text("comparisonList"), text("valueBox"));
     found_.insert(press.rows.begin(), press.rows.end());
     ++seen_[press.scans ? press.rows.isEmpty() ? "searches finding nothing" : "searches finding"
                         : "presses with no scan"];
@@ -796,7 +799,8 @@ void Session::checkTable(QStringList &wrong)
     const QString property = control<QComboBox>(window(), "propertyList")->currentText();
     if (control(window(), "comparisonList")->isHidden() == reference::isNumeric(property))
         wrong << QStringLiteral("comparisonList is %1 with the property %2")
-                     .arg(control(window(), "comparisonList")->isHidden() ? "hidden" : "shown", quoted(property));
+                     .arg(control(window(), "comparisonList")->isHidden() ? "hidden" : "shown",
+                         quoted(property));
 }
 
 void Session::checkHints(QStringList &wrong)
@@ -1007,8 +1011,7 @@ QString Generator::plausible(const QString &box)
         "1e3", "2,", ",5", "+3", "178,5", "99999999999999999999"};
     if (chance(50))
         return others[qsizetype(below(quint64(others.size())))];
-    return QString(
-        catalogue[1 + below(lastElement)].text(static_cast<Field>(below(fieldCount))));
+    return QString(catalogue[1 + below(lastElement)].text(static_cast<Field>(below(fieldCount))));
 }
 
 QString Generator::piece()

@@ -142,8 +142,7 @@ void tst_Table::startUpColours()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index)
-        QCOMPARE(cell(window.get(), index)->backColor(),
-                 colourOfCategory(catalogue[index].category));
+        QCOMPARE(cell(window.get(), index)->backColor(), colourOfCategory(catalogue[index].category));
     QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
     QCOMPARE(cell(window.get(), 3)->backColor(), QColor(0xFF, 0x80, 0x00));
     QCOMPARE(cell(window.get(), 58)->backColor(), QColor(0x00, 0xC0, 0xC0));
@@ -281,7 +280,6 @@ void tst_Table::movesRepaintOnlyCellsThatChange()
     moveTo(window.get(), tableBackground + QPoint(1, 0));
     QCOMPARE(counter.take(), QList<int>());
 }
-
 
 TAVOLA_TEST_MAIN(tst_Table)
 #include "tst_table.moc"

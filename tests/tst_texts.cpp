@@ -132,8 +132,8 @@ void tst_Texts::articles()
                                            << QStringList {"stesso periodo", "elettroni", "guscio"};
     QTest::newRow("4 lanthanides and actinides")
         << 4 << "Serie dei lantanidi e degli attinidi" << 1560 << 564 << 1
-        << QStringList {"57 a 71", "terre rare", "alluminio", "89 a 109", "radioattivi", "artificialmente",
-               "transuranici", "93 a 109", "104 al 109", "riconosciuti ufficialmente"};
+        << QStringList {"57 a 71", "terre rare", "alluminio", "dall'89 al 103", "radioattivi",
+               "artificialmente", "transuranici", "93 a 109", "104 al 109", "nomi ufficiali nel 1997"};
     QTest::newRow("5 metals") << 5 << "Metalli" << 1800 << 488 << 1
                               << QStringList {"ioni positivi", "calore", "elettricità", "malleabili",
                                      "duttili", "solidi", "lucente", "cristallina", "mercurio"};
@@ -149,7 +149,7 @@ void tst_Texts::articles()
     QTest::newRow("9 alloys") << 9 << "Leghe" << 2760 << 446 << 1
                               << QStringList {"miscela", "bronzo", "ottone", "cupronichel", "peltro",
                                      "acciaio inossidabile", "argento sterling", "9, 18 e 22 carati",
-                                     "amalgama dentaria", "saldature"};
+                                     "amalgama dentale", "saldature"};
 }
 
 void tst_Texts::titles()

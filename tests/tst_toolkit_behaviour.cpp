@@ -4,19 +4,19 @@
 
 #include "harness.h"
 
-#include "window/combobox.h"
-#include "window/label.h"
+#include "toolkit/combobox.h"
+#include "toolkit/label.h"
 
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
 // The controls these tests reach, by name.
-const QByteArray searchBoxName = "testocerca";
-const QByteArray propertyListName = "sceglicerca";
-const QByteArray comparisonListName = "mum";
-const QByteArray articleBoxName = "Testox";
-const QByteArray textsButtonName = "bottonetesti";
+const QByteArray searchBoxName = "valueBox";
+const QByteArray propertyListName = "propertyList";
+const QByteArray comparisonListName = "comparisonList";
+const QByteArray articleBoxName = "articleBox";
+const QByteArray textsButtonName = "textsButton";
 
 // The entries of the one-line fields' menu, and of the article box's, which is read-only.
 const QStringList editFieldEntries {

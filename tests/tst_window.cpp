@@ -83,16 +83,18 @@ void tst_Window::opensOnTheTableView()
 {
     auto window = openWindow();
     QCOMPARE(viewShown(window.get()), QString("table"));
-    QCOMPARE(control<ui::Frame>(window.get(), "tableFrame")->caption(), QString("Sistema periodico degli elementi"));
+    QCOMPARE(control<ui::Frame>(window.get(), "tableFrame")->caption(),
+        QString("Sistema periodico degli elementi"));
     QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->caption(), QString("Elemento"));
     QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->caption(), QString("Testi"));
     QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->caption(), QString("Articolo"));
     // The mark lies above the position bar, which lies above its track.
     const QWidgetList children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QVERIFY(children.indexOf(control(window.get(), "track")) < children.indexOf(control(window.get(), "thumb")));
-    QVERIFY(children.indexOf(control(window.get(), "thumb")) < children.indexOf(control(window.get(), "makersMark")));
+    QVERIFY(
+        children.indexOf(control(window.get(), "track")) < children.indexOf(control(window.get(), "thumb")));
+    QVERIFY(children.indexOf(control(window.get(), "thumb"))
+        < children.indexOf(control(window.get(), "makersMark")));
 }
-
 
 void tst_Window::fonts()
 {
@@ -122,7 +124,8 @@ void tst_Window::aSwitchChangesNothingElse()
     const QStringList before = snapshot(window.get());
     click(control(window.get(), "textsButton"));
     QStringList titles = snapshot(window.get());
-    const QStringList expected = QStringList(before).replaceInStrings("textsButton 'Testi'", "textsButton 'Tavola'");
+    const QStringList expected
+        = QStringList(before).replaceInStrings("textsButton 'Testi'", "textsButton 'Tavola'");
     QCOMPARE(titles, expected);
     click(control(window.get(), "textsButton"));
     QCOMPARE(snapshot(window.get()), before);
@@ -131,8 +134,9 @@ void tst_Window::aSwitchChangesNothingElse()
 void tst_Window::tabOrder()
 {
     auto window = openWindow();
-    const QStringList order {"previousButton", "nextButton", "legendButton", "valueBox", "searchButton", "propertyList",
-                             "resetButton", "comparisonList", "hintButton", "articleBox", "textsButton", "backButton"};
+    const QStringList order {"previousButton", "nextButton", "legendButton", "valueBox", "searchButton",
+        "propertyList", "resetButton", "comparisonList", "hintButton", "articleBox", "textsButton",
+        "backButton"};
     QStringList chain;
     QWidget *first = control(window.get(), "previousButton");
     QWidget *widget = first;

@@ -5,9 +5,9 @@
 //   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
 #include "bare/barewindow.h"
 #include "toolkit/appearance.h"
-#include "window/mainwindow.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
+#include "window/mainwindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -212,8 +212,7 @@ void searchPresses(QWidget *window)
     for (const int length : {1000, 10000, 100000}) {
         const QString digits(length, u'9');
         const std::string name = "search.long" + std::to_string(length);
-        print(
-            (name + ".equal.us").c_str(), press(window, QStringLiteral("Nome"), equal, digits, true) - box);
+        print((name + ".equal.us").c_str(), press(window, QStringLiteral("Nome"), equal, digits, true) - box);
         print((name + ".greater.us").c_str(),
             press(window, fusione, QStringLiteral("Maggiore di"), digits, true) - box);
     }

@@ -7,8 +7,8 @@
 // The views: table (as it opens), card (the card of iron), titles, and article (the
 // first article).
 #include "toolkit/appearance.h"
-#include "window/mainwindow.h"
 #include "toolkit/label.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -42,8 +42,8 @@ bool matches(const Element &element, const Search &search, QStringView typed, st
 
 } // namespace
 
-std::optional<std::vector<int>> findElements(std::span<const Element> elements, QStringView property,
-    QStringView comparison, QStringView typed)
+std::optional<std::vector<int>> findElements(
+    std::span<const Element> elements, QStringView property, QStringView comparison, QStringView typed)
 {
     const std::optional<Search> search = chooseSearch(property, comparison);
     if (!search)

@@ -45,5 +45,5 @@ bool isNumericProperty(QStringView property);
 // the stored values and the typed one as the real numbers they are: a typed text
 // that is no number finds nothing, a missing value ("-") is never found, and equal
 // values are no hit.
-std::optional<std::vector<int>> findElements(std::span<const Element> elements, QStringView property,
-    QStringView comparison, QStringView typed);
+std::optional<std::vector<int>> findElements(
+    std::span<const Element> elements, QStringView property, QStringView comparison, QStringView typed);

@@ -193,8 +193,8 @@ void TableView::setMarked(int element, bool marked)
     const CellLook &look = marked ? foundLook : plainLook;
     cell->setForeColor(look.text);
     cell->setBold(look.bold);
-    const QString description
-        = marked ? QStringLiteral("Evidenziato dalla ricerca") : QStringLiteral("Non evidenziato dalla ricerca");
+    const QString description = marked ? QStringLiteral("Evidenziato dalla ricerca")
+                                       : QStringLiteral("Non evidenziato dalla ricerca");
     if (cell->accessibleDescription() != description)
         cell->setAccessibleDescription(description);
 }

@@ -3,16 +3,11 @@
 #pragma once
 
 #include "texts/articles.h"
-
-#include <QObject>
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
 
 #include <array>
-
-namespace ui {
-class Frame;
-class Label;
-class Timer;
-} // namespace ui
 
 class TitlesView : public QObject {
     Q_OBJECT

@@ -40,7 +40,7 @@ void Frame::paintEvent(QPaintEvent *)
     constexpr int blank = 2;
     const int captionWidth = metrics.horizontalAdvance(caption_);
     painter.fillRect(captionLeft - blank, 0, captionWidth + 2 * blank, metrics.height(),
-                     palette().color(QPalette::Window));
+        palette().color(QPalette::Window));
     painter.setFont(captionFont_);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionLeft, metrics.ascent(), caption_);

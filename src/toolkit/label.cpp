@@ -34,20 +34,18 @@ void Label::setForeColor(const QColor &colour)
 
 void Label::setBold(bool bold)
 {
-    if (font().bold() == bold)
-        return;
     QFont changed = font();
     changed.setBold(bold);
-    setFont(changed);
+    if (changed != font())
+        setFont(changed);
 }
 
 void Label::setFontSize(double points)
 {
-    if (font().pointSizeF() == points)
-        return;
     QFont changed = font();
     changed.setPointSizeF(points);
-    setFont(changed);
+    if (changed != font())
+        setFont(changed);
 }
 
 QColor Label::backColor() const

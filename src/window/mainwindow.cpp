@@ -50,8 +50,8 @@ void orderTabs(const QList<QWidget *> &order)
 
 MainWindow::MainWindow()
     : QWidget(nullptr,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-              | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
@@ -115,7 +115,8 @@ void MainWindow::describeStrip()
     describe(hintButton, QStringLiteral("Suggerimento su questa schermata"),
         QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
     describe(legendButton, QStringLiteral("Legenda della scheda"),
-        QStringLiteral("Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"));
+        QStringLiteral(
+            "Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"));
 }
 
 void MainWindow::switchTo(View view)
@@ -144,20 +145,14 @@ void MainWindow::switchTo(View view)
 // "Testi" on the table and "Tavola" on the titles.
 void MainWindow::nameViewButtons(View view)
 {
-    switch (view) {
-    case View::table:
-        textsButton->setAccessibleName(QStringLiteral("Testi: mostra l'elenco dei testi da leggere"));
-        break;
-    case View::titles:
-        textsButton->setAccessibleName(QStringLiteral("Tavola: torna alla tavola periodica"));
-        break;
-    case View::card:
-        backButton->setAccessibleName(QStringLiteral("Indietro: torna alla tavola periodica"));
-        break;
-    case View::article:
-        backButton->setAccessibleName(QStringLiteral("Indietro: torna all'elenco dei testi"));
-        break;
-    }
+    if (view == View::table || view == View::titles)
+        textsButton->setAccessibleName(view == View::table
+                ? QStringLiteral("Testi: mostra l'elenco dei testi da leggere")
+                : QStringLiteral("Tavola: torna alla tavola periodica"));
+    else
+        backButton->setAccessibleName(view == View::card
+                ? QStringLiteral("Indietro: torna alla tavola periodica")
+                : QStringLiteral("Indietro: torna all'elenco dei testi"));
 }
 
 void MainWindow::openCard(int element)

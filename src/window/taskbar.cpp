@@ -35,6 +35,6 @@ void keepOffTaskbar(QWidget *window)
         return;
     // Qt merges this state into the one it writes when it maps the window.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+        XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
