@@ -17,6 +17,7 @@ needed=(
     appstream      # appstreamcli, for the installed metainfo
     dpkg-dev       # dpkg-shlibdeps, which finds the package's library dependencies
     file           # CPack finds the programs to strip and inspect with it
+    lintian        # Debian's checks of the built package
     xvfb           # an X server of its own for the screen reader's test
     dbus-daemon    # with a D-Bus session of its own,
     at-spi2-core   # whose accessibility bus and registry the reader talks to,
