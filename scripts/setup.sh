@@ -47,11 +47,13 @@ if ((EUID != 0)); then
     as_root=(sudo)
 fi
 
+# apt-get names each package as it downloads, unpacks and sets it up, which on a
+# fresh machine takes minutes.
 if ((${#missing[@]} > 0)); then
     echo "setup: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 installed_locales=$(locale -a)
