@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures once and builds the program, its tests and
-# its benchmark builds: in build/, or with --sanitize in build-sanitize/, where
-# everything is built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, configures once and builds: in build/, or with --sanitize
+# in build-sanitize/, where everything is built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. It builds the targets named (scripts/run.sh names only
+# the program), or else the program, its tests and its benchmark builds.
+#   build.sh [--sanitize] [TARGET...]
+# Each step it takes says so; a build with nothing to do prints nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 directory=build
 options=()
-if [[ ${1-} == --sanitize ]]; then
-    directory=build-sanitize
-    options=(-DTAVOLA_SANITIZE=ON)
-fi
+targets=()
+for argument in "$@"; do
+    if [[ $argument == --sanitize ]]; then
+        directory=build-sanitize
+        options=(-DTAVOLA_SANITIZE=ON)
+    else
+        targets+=(--target "$argument")
+    fi
+done
 
 scripts/setup.sh
 if [[ ! -f $directory/CMakeCache.txt ]]; then
+    echo "build: configuring $directory/"
     cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 fi
-cmake --build "$directory" --parallel "$(nproc)"
+
+# CMake reports every target it looks at, built or not, and runs Qt's code generator
+# on each; those lines are left out, so what shows is what is built, with its share
+# of the whole build.
+looked_at='^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) '
+announced=false
+cmake --build "$directory" --parallel "$(nproc)" "${targets[@]}" | while IFS= read -r line; do
+    [[ $line =~ $looked_at ]] && continue
+    if ! $announced; then
+        echo "build: building in $directory/"
+        announced=true
+    fi
+    printf '%s\n' "$line"
+done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds what is needed and opens the window.
+# Builds what the program needs and opens the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/build.sh >/dev/null
+scripts/build.sh tavola
 exec build/tavola

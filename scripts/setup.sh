@@ -18,6 +18,7 @@ needed=(
     appstream      # appstreamcli, for the installed metainfo
     dpkg-dev       # dpkg-shlibdeps, which finds the package's library dependencies
     file           # CPack finds the programs to strip and inspect with it
+    lintian        # Debian's checks of the built package
     xvfb           # an X server of its own for the screen reader's test
     dbus-daemon    # with a D-Bus session of its own,
     at-spi2-core   # whose accessibility bus and registry the reader talks to,
@@ -47,11 +48,13 @@ if ((EUID != 0)); then
     as_root=(sudo)
 fi
 
+# apt-get names each package as it downloads, unpacks and sets it up, which on a
+# fresh machine takes minutes.
 if ((${#missing[@]} > 0)); then
     echo "setup: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 installed_locales=$(locale -a)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The installed program as a desktop finds it: every file under the program's id,
-# a desktop entry and metainfo that their validators accept and that name each
-# other, the icon and the program, and the icon at 48 by 48 pixels.
+# The installed program as a desktop finds it: the program, its files for the
+# desktop all under its id, its manual page and its documents; a desktop entry and
+# metainfo that their validators accept and that name each other, the icon and the
+# program, and the icon at 48 by 48 pixels.
 #   desktop.sh ROOT ID
 set -euo pipefail
 root=$1 id=$2
@@ -13,8 +14,11 @@ fail() {
 
 expected="usr/bin/tavola
 usr/share/applications/$id.desktop
+usr/share/doc/tavola/changelog.gz
+usr/share/doc/tavola/copyright
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/tavola.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files are"$'\n'"$installed"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it as a user's machine would take it: what
-# it holds, what it depends on, that apt would install it with nothing else, and
-# that the program unpacked from it starts and draws its window on the offscreen
-# platform.
+# it holds, what it depends on, that Debian's own checks find nothing wrong with it,
+# that apt would install it with nothing else, and that the program unpacked from it
+# starts and draws its window on the offscreen platform.
 #   package.sh BUILD WORK INSTALLED
 # INSTALLED is the layout `cmake --install` makes, which the package must match.
 set -euo pipefail
@@ -32,8 +32,19 @@ expected=$(cd "$installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 others=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [[ -z $others ]] || fail "not owned by root:"$'\n'"$others"
 
+# lintian finds no error and no warning. Its informational notes pass: they are
+# advice, and one takes Italian words for English misspellings. Run as root, as
+# cpack's builds often are, it would warn about that, which says nothing about the
+# package.
+report=$(lintian --allow-root --fail-on error,warning "$deb" 2>&1) || fail "lintian:"$'\n'"$report"
+
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/tavola
+
+# The changelog's latest entry is the version being packaged.
+changelog=$work/root/usr/share/doc/tavola/changelog.gz
+logged=$(zcat "$changelog" | dpkg-parsechangelog --file - --show-field Version)
+[[ $logged == "$(dpkg-deb --field "$deb" Version)" ]] || fail "the changelog's latest version is $logged"
 
 # It depends on the packages that hold the libraries the program links to, and on
 # the font that stands in for MS Sans Serif: nothing more, nothing less.
