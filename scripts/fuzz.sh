@@ -13,7 +13,7 @@ scripts/setup.sh
 if [[ ! -f build-fuzz/CMakeCache.txt ]]; then
     CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLA_FUZZ=ON >/dev/null
 fi
-cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_numero fuzz_ricerca
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_number fuzz_search
 
 mode=${1:-short}
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/leaks.supp:print_suppressions=0"
@@ -45,9 +45,9 @@ run() {
 if [[ $mode == long ]]; then
     runs=${2:-10000000}
     workers=$(nproc)
-    run numero "$runs"
-    run ricerca $(((runs + workers - 1) / workers)) -jobs="$workers" -workers="$workers"
+    run number "$runs"
+    run search $(((runs + workers - 1) / workers)) -jobs="$workers" -workers="$workers"
 else
-    run numero 300000
-    run ricerca 5000
+    run number 300000
+    run search 5000
 fi
