@@ -18,6 +18,7 @@ private slots:
     void rowsWithoutMeasurements();
     void nobleGasesHaveNoOxidationNumbersNorElectronegativity();
     void valuesBelowZeroAndMissingValues();
+    void numericValuesAreMissingOrPlainNumbers();
 };
 
 namespace {
@@ -124,6 +125,19 @@ void tst_Catalogue::valuesBelowZeroAndMissingValues()
     QCOMPARE(text(35, Field::meltingPoint), QString("-7"));
     QCOMPARE(text(6, Field::boilingPoint), QString("-"));
     QCOMPARE(text(1, Field::meltingPoint), QString("-259"));
+}
+
+// The search compares these as numbers, and finds a missing value never.
+void tst_Catalogue::numericValuesAreMissingOrPlainNumbers()
+{
+    const QRegularExpression plainNumber("^-?[0-9]+(,[0-9]+)?$");
+    for (Field field : {Field::atomicNumber, Field::atomicWeight, Field::meltingPoint, Field::boilingPoint,
+             Field::ionisationEnergy, Field::electronegativity})
+        for (int row = 1; row < catalogueRows; ++row) {
+            const QString value = text(row, field);
+            QVERIFY2(value == "-" || plainNumber.match(value).hasMatch(),
+                qPrintable(QString("row %1: %2").arg(row).arg(value)));
+        }
 }
 
 QTEST_APPLESS_MAIN(tst_Catalogue)

@@ -32,8 +32,9 @@ bool matches(const Element &element, const Search &search, QStringView typed, st
     const QLatin1StringView stored = element.text(search.field);
     if (search.comparison == Comparison::equal)
         return stored == typed;
-    if (!wanted || stored == QLatin1StringView("-"))
+    if (!wanted)
         return false;
+    // A missing value, "-", reads as no number.
     const std::optional<double> value = readItalianNumber(QString(stored));
     if (!value)
         return false;
