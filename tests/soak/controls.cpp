@@ -1,0 +1,35 @@
+#include "controls.h"
+
+#include "action.h"
+#include "harness.h"
+
+#include "toolkit/label.h"
+#include "toolkit/shape.h"
+#include "toolkit/textbox.h"
+#include "toolkit/timer.h"
+
+Controls::Controls(const QWidget *window)
+    : window(window)
+    , cardBackground(control<ui::Shape>(window, "cardBackground"))
+    , thumb(control(window, "thumb"))
+    , tableHint(control<ui::Label>(window, "tableHint"))
+    , titlesHint(control<ui::Label>(window, "titlesHint"))
+    , articleTitle(control<ui::Label>(window, "articleTitle"))
+    , articleBox(control<ui::LockedTextBox>(window, "articleBox"))
+    , propertyList(control<QComboBox>(window, "propertyList"))
+    , comparisonList(control<QComboBox>(window, "comparisonList"))
+    , valueBox(control<QLineEdit>(window, "valueBox"))
+    , textsButton(control<QPushButton>(window, "textsButton"))
+{
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element] = cell(window, element);
+    for (int article = 0; article < articleCount; ++article)
+        titles[article] = title(window, article);
+    for (std::size_t clock = 0; clock < timerNames.size(); ++clock)
+        timers[clock] = timer(window, timerNames[clock]);
+    constexpr std::array<const char *, fieldCount> valueNames {"nameValue", "atomicNumberValue",
+        "symbolValue", "atomicWeightValue", "oxidationStatesValue", "meltingPointValue", "boilingPointValue",
+        "ionisationEnergyValue", "electronegativityValue"};
+    for (int field = 0; field < fieldCount; ++field)
+        cardValues[field] = control<ui::Label>(window, valueNames[field]);
+}

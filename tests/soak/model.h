@@ -1,0 +1,74 @@
+// What the user should see, kept by the soak from what the user did and never read
+// back from the window: the row on the card and the thumb's place, the legend, the
+// view shown, the marks of the searches, the hints and which timers run. The session
+// tells the model each input as it reaches the window (a click Qt makes of a button,
+// a key on "<", a left click on a cell or a title, a tick) and then compares the
+// window with it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <vector>
+
+struct Controls;
+
+class Model {
+public:
+    Model();
+
+    // "table", "card", "titles" or "article".
+    QString viewName() const;
+
+    void clickPrevious();
+    void clickNext();
+    // Key events that reach the focused "<": a press, or a release that is not the
+    // release half of an auto-repeat pair.
+    void keyDownOnPrevious();
+    void keyUpOnPrevious();
+    void chooseCell(int element);
+    void chooseTitle(int article);
+    void clickBack();
+    void clickTexts();
+    void clickHint();
+    void clickLegend();
+    void tick(const QString &timer);
+    // The rows the press finds, or nothing if the texts that the lists and the box
+    // hold at the press make no search; they stay marked until "Azzera".
+    std::optional<std::vector<int>> clickSearch(
+        const QString &property, const QString &comparison, const QString &typed);
+    void clickReset();
+
+    bool hasMarks() const { return !marks_.empty(); }
+    bool legendShown() const { return legendShown_; }
+    int row() const { return row_; }
+
+    // Every way the window differs from the model.
+    QStringList differences(const Controls &window) const;
+
+private:
+    enum class View { table, card, titles, article };
+    enum Clock { legend, tableHint, credit, titlesHint, articleHint };
+
+    void fill();
+    void clickStep(int by);
+    void differencesOnCard(const Controls &window, QStringList &found) const;
+    void differencesInHints(const Controls &window, QStringList &found) const;
+
+    View view_ = View::table;
+    int row_ = 1; // 0 to 109
+    int thumbRow_ = 0; // the thumb stands at row 0's place until a click moves it
+    bool legendShown_ = false; // the card shows the legend rather than the row
+    std::set<int> marks_;
+    std::array<bool, 5> running_ {}; // by Clock, in the order of timerNames
+    bool tableHintShown_ = false;
+    QString tableHintCaption_;
+    bool titlesHintShown_ = false;
+    QString titlesHintCaption_;
+    QString articleTitle_;
+    QString articleText_;
+    QString savedArticle_;
+};

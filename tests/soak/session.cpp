@@ -1,0 +1,448 @@
+#include "session.h"
+
+#include "actiontext.h"
+#include "harness.h"
+#include "reference.h"
+
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+const QColor hoverColour(0xFF, 0x00, 0x00);
+const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
+
+// The keys that move the focus from a button and make no key event on "<".
+bool movesFocus(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right
+        || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+Session::Session(int screenEvery)
+    : window_(openWindow())
+    , controls_(window_.get())
+    , previousButton_(control(window_.get(), "previousButton"))
+    , screenEvery_(screenEvery)
+{
+    qApp->installEventFilter(this);
+    const auto tellModel = [this](const char *button, void (Model::*clicked)()) {
+        connect(control<QAbstractButton>(window(), button), &QAbstractButton::clicked, this,
+            [this, clicked] { (model_.*clicked)(); });
+    };
+    tellModel("previousButton", &Model::clickPrevious);
+    tellModel("nextButton", &Model::clickNext);
+    tellModel("backButton", &Model::clickBack);
+    tellModel("textsButton", &Model::clickTexts);
+    tellModel("hintButton", &Model::clickHint);
+    tellModel("legendButton", &Model::clickLegend);
+    connect(control<QAbstractButton>(window(), "searchButton"), &QAbstractButton::clicked, this,
+        &Session::searchClicked);
+    connect(control<QAbstractButton>(window(), "resetButton"), &QAbstractButton::clicked, this,
+        &Session::resetClicked);
+}
+
+Session::~Session()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget *Session::window() const
+{
+    return window_.get();
+}
+
+std::optional<int> Session::lastHeld() const
+{
+    if (lastPressed_ >= 0 && holding(lastPressed_) && !keys[lastPressed_].modifier)
+        return lastPressed_;
+    return std::nullopt;
+}
+
+// Real timers never tick here: every tick is an action, fired when its timer is
+// enabled. The search's box and menus are answered as they show, since either may
+// hold the action until it is. Keys that reach "<" and left releases on cells and
+// titles go to the model before the window handles them.
+bool Session::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+        return qobject_cast<ui::Timer *>(watched->parent()) != nullptr;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (watched == previousButton_)
+            keyReachedPrevious(static_cast<const QKeyEvent *>(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        releaseReachedLabel(watched, static_cast<const QMouseEvent *>(event));
+        break;
+    case QEvent::Show:
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            boxTexts_ << box->text();
+            QMetaObject::invokeMethod(
+                this, [this, box = QPointer<QMessageBox>(box)] { answerBox(box); }, Qt::QueuedConnection);
+        }
+        if (auto *menu = qobject_cast<QMenu *>(watched))
+            QMetaObject::invokeMethod(
+                this, [this, menu = QPointer<QMenu>(menu)] { answerMenu(menu); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Every key event that reaches the focused "<" is a key down, auto-repeats included,
+// and every release that is not half of an auto-repeat pair a key up.
+void Session::keyReachedPrevious(const QKeyEvent *event)
+{
+    if (movesFocus(event->key()))
+        return;
+    if (event->type() == QEvent::KeyPress) {
+        model_.keyDownOnPrevious();
+        ++tally_["key downs on <"];
+    } else if (!event->isAutoRepeat()) {
+        model_.keyUpOnPrevious();
+        ++tally_["key ups on <"];
+    }
+}
+
+// A cell or a title is chosen by a left button released within it, which is where
+// it was pressed: the release goes to the control the press went to.
+void Session::releaseReachedLabel(QObject *watched, const QMouseEvent *event)
+{
+    const auto *label = qobject_cast<const ui::Label *>(watched);
+    if (!label || event->button() != Qt::LeftButton || !label->rect().contains(event->position().toPoint()))
+        return;
+    if (label->objectName() == u"cells") {
+        model_.chooseCell(label->index());
+        ++tally_["cells chosen"];
+    } else if (label->objectName() == u"titles") {
+        model_.chooseTitle(label->index());
+        ++tally_["titles chosen"];
+    }
+}
+
+void Session::answerMenu(QPointer<QMenu> menu)
+{
+    if (!menu || !menu->isVisible())
+        return;
+    const int item = performing_ ? performing_->menuItem : -1;
+    if (performing_)
+        performing_->menuOpened = true;
+    QList<QAction *> items;
+    for (QAction *entry : menu->actions())
+        if (entry->isVisible() && !entry->isSeparator())
+            items << entry;
+    if (item >= 0 && item < items.size())
+        QTest::mouseClick(
+            menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(items[item]).center());
+    // A disabled item leaves the menu open; the user then closes it.
+    if (menu && menu->isVisible())
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    if (menu && menu->isVisible()) {
+        actionProblems_ << QStringLiteral("a menu stayed open after Escape");
+        menu->close();
+    }
+}
+
+void Session::answerBox(QPointer<QMessageBox> box)
+{
+    if (!box)
+        return;
+    const BoxPlan plan = performing_ ? performing_->box : BoxPlan {};
+    if (performing_)
+        performing_->boxOpened = true;
+    if (!plan.tickFirst.isEmpty())
+        tickIfRunning(plan.tickFirst);
+    if (plan.clickBehind)
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, *plan.clickBehind);
+    ++tally_[QStringLiteral("boxes answered by ")
+        + QString::fromLatin1(answerNames[static_cast<int>(plan.answer)])];
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    // A key reaches the box once the box has the focus, which the platform gives it
+    // a moment after it shows. (Qt counts the box active while its parent has the focus.)
+    if (plan.answer != Answer::okButton
+        && !QTest::qWaitFor([box] { return !box || QGuiApplication::focusWindow() == box->windowHandle(); }))
+        actionProblems_ << QStringLiteral("the box never took the focus");
+    if (!box)
+        return;
+    switch (plan.answer) {
+    case Answer::okButton:
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok->mapTo(box, ok->rect().center()));
+        break;
+    case Answer::returnKey:
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        break;
+    case Answer::spaceKey:
+        QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+        break;
+    case Answer::escapeKey:
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        break;
+    }
+    if (box && box->isVisible()) {
+        actionProblems_ << QStringLiteral("the box stayed open after the answer %1")
+                               .arg(answerNames[static_cast<int>(plan.answer)]);
+        box->button(QMessageBox::Ok)->click();
+    }
+}
+
+// Runs after the window's own handler of the same click, with the texts it read, and
+// after the box it showed, if any.
+void Session::searchClicked()
+{
+    const std::optional<std::vector<int>> found = model_.clickSearch(controls_.propertyList->currentText(),
+        controls_.comparisonList->currentText(), controls_.valueBox->text());
+    ++tally_[found ? found->empty() ? "searches finding nothing" : "searches finding"
+                   : "presses with no search"];
+    const QStringList expected = found && found->empty() ? QStringList {notFound} : QStringList {};
+    if (boxTexts_ != expected)
+        actionProblems_ << QStringLiteral("a press that should show %1 showed %2")
+                               .arg(expected.join(u'/'), boxTexts_.join(u'/'));
+    boxTexts_.clear();
+}
+
+void Session::resetClicked()
+{
+    ++tally_["resets"];
+    model_.clickReset();
+    if (!controls_.valueBox->text().isEmpty())
+        actionProblems_ << QStringLiteral("Azzera left a search value");
+}
+
+void Session::tickIfRunning(const QString &timerName)
+{
+    if (!timer(window(), qPrintable(timerName))->isEnabled())
+        return;
+    tick(window(), qPrintable(timerName));
+    model_.tick(timerName);
+    ++tally_[QStringLiteral("ticks of ") + timerName];
+}
+
+void Session::sendKey(bool press, int index, bool autoRepeat)
+{
+    Qt::KeyboardModifiers modifiers;
+    for (int down : held_) {
+        if (keys[down].code == Qt::Key_Shift)
+            modifiers |= Qt::ShiftModifier;
+        if (keys[down].code == Qt::Key_Control)
+            modifiers |= Qt::ControlModifier;
+        if (keys[down].code == Qt::Key_Alt)
+            modifiers |= Qt::AltModifier;
+    }
+    const Key &key = keys[index];
+    Qt::Key code = key.code;
+    QString text;
+    if (key.text) {
+        QChar typed(key.text);
+        if (modifiers & Qt::ShiftModifier)
+            typed = typed.toUpper();
+        if (modifiers & Qt::ControlModifier && typed.isLetter())
+            typed = QChar(char16_t(typed.toLower().unicode() - u'a' + 1));
+        text = typed;
+    }
+    // As X11 reports it.
+    if (code == Qt::Key_Tab && modifiers & Qt::ShiftModifier) {
+        code = Qt::Key_Backtab;
+        text.clear();
+    }
+    QTest::simulateEvent(window()->windowHandle(), press, code, modifiers, text, autoRepeat, 1);
+}
+
+// One key event per character, as a keyboard and an input method type them.
+void Session::typeText(const QString &text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype width = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(at, width);
+        QTest::simulateEvent(window()->windowHandle(), true, Qt::Key_unknown, {}, one, false, 1);
+        QTest::simulateEvent(window()->windowHandle(), false, Qt::Key_unknown, {}, one, false, 1);
+        at += width - 1;
+    }
+}
+
+void Session::perform(Action &action)
+{
+    performing_ = &action;
+    action.boxOpened = false;
+    action.menuOpened = false;
+    boxTexts_.clear();
+    QWindow *handle = window()->windowHandle();
+    Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    switch (action.kind) {
+    case Kind::move:
+        QTest::mouseMove(handle, action.at);
+        break;
+    case Kind::click:
+        QTest::mouseClick(handle, action.button, modifiers, action.at);
+        break;
+    case Kind::doubleClick:
+        QTest::mouseDClick(handle, action.button, modifiers, action.at);
+        break;
+    case Kind::drag:
+        QTest::mousePress(handle, action.button, modifiers, action.at);
+        QTest::mouseMove(handle, (action.at + action.to) / 2);
+        QTest::mouseMove(handle, action.to);
+        QTest::mouseRelease(handle, action.button, modifiers, action.to);
+        break;
+    case Kind::wheel: {
+        QWheelEvent wheel(action.at, handle->mapToGlobal(action.at), QPoint(), QPoint(0, action.delta),
+            Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(handle, &wheel);
+        QCoreApplication::processEvents();
+        break;
+    }
+    case Kind::press:
+        sendKey(true, action.key, false);
+        held_.insert(action.key);
+        lastPressed_ = action.key;
+        break;
+    case Kind::repeat:
+        if (holding(action.key)) {
+            sendKey(false, action.key, true);
+            sendKey(true, action.key, true);
+        }
+        break;
+    case Kind::release:
+        sendKey(false, action.key, false);
+        held_.erase(action.key);
+        break;
+    case Kind::type:
+        typeText(action.text);
+        break;
+    case Kind::paste:
+        QGuiApplication::clipboard()->setText(action.text);
+        QTest::keyClick(handle, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Kind::compose:
+        if (QObject *focus = QGuiApplication::focusObject()) {
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QCoreApplication::sendEvent(focus, &query);
+            if (query.value(Qt::ImEnabled).toBool()) {
+                QInputMethodEvent preedit(action.text.left(2), {});
+                QCoreApplication::sendEvent(focus, &preedit);
+                QInputMethodEvent commit;
+                commit.setCommitString(action.text);
+                QCoreApplication::sendEvent(focus, &commit);
+                QCoreApplication::processEvents();
+            }
+        }
+        break;
+    case Kind::pick: {
+        auto *list = control<QComboBox>(window(), qPrintable(action.text));
+        if (shown(list) && !QApplication::activePopupWidget() && action.entry < list->count())
+            pick(list, list->itemText(action.entry));
+        break;
+    }
+    case Kind::tick:
+        tickIfRunning(action.text);
+        break;
+    }
+    performing_ = nullptr;
+    // As a window manager would, give the window the focus back once no popup is open:
+    // offscreen hands it to a popup that has closed already.
+    QCoreApplication::processEvents();
+    if (!QApplication::activePopupWidget() && QGuiApplication::focusWindow() != handle) {
+        window()->activateWindow();
+        if (!QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; }))
+            actionProblems_ << QStringLiteral("the window never took the focus back");
+    }
+    ++tally_[QStringLiteral("action ") + QString::fromLatin1(kindNames[static_cast<int>(action.kind)])];
+}
+
+QStringList Session::step(Action &action)
+{
+    try {
+        perform(action);
+    } catch (const std::exception &thrown) {
+        return {QStringLiteral("the action threw ") + QString::fromLocal8Bit(thrown.what())};
+    }
+    return problems();
+}
+
+// One cell at most is red, under the pointer, and the others are in their
+// categories' colours.
+void Session::checkCells(QStringList &problems)
+{
+    int reds = 0;
+    for (int row = 1; row <= lastElement; ++row) {
+        const ui::Label *label = controls_.cells[row];
+        const QColor back = label->backColor();
+        if (back == hoverColour)
+            ++reds;
+        else if (back != colourOfCategory(catalogue[row].category))
+            problems << QStringLiteral("cell %1 is on %2").arg(row).arg(back.name());
+    }
+    if (reds > 1)
+        problems << QStringLiteral("%1 cells are red").arg(reds);
+    const QString property = controls_.propertyList->currentText();
+    if (controls_.comparisonList->isHidden() == reference::isNumeric(property))
+        problems << QStringLiteral("comparisonList is %1 with the property %2")
+                        .arg(controls_.comparisonList->isHidden() ? "hidden" : "shown", quoted(property));
+}
+
+void Session::checkTitles(QStringList &problems)
+{
+    int reds = 0;
+    for (const ui::Label *title : controls_.titles)
+        reds += title->foreColor() == hoverColour;
+    if (reds > 1)
+        problems << QStringLiteral("%1 titles are red").arg(reds);
+}
+
+// That the screen shows the cells' colours too.
+void Session::checkScreen(QStringList &problems)
+{
+    const QImage screen = window()->grab().toImage();
+    for (int row = 1; row <= lastElement; ++row) {
+        const QColor back = controls_.cells[row]->backColor();
+        const QColor drawn = screen.pixelColor(placeInWindow(controls_.cells[row]).topLeft() + QPoint(2, 2));
+        if (drawn != back)
+            problems << QStringLiteral("cell %1 shows %2 for %3").arg(row).arg(drawn.name(), back.name());
+    }
+}
+
+QStringList Session::problems()
+{
+    QStringList problems = actionProblems_;
+    actionProblems_.clear();
+    problems << model_.differences(controls_);
+    const QString view = model_.viewName();
+    const QString toggle = controls_.textsButton->text();
+    if ((view == u"table" && toggle != u"Testi") || (view == u"titles" && toggle != u"Tavola"))
+        problems << QStringLiteral("textsButton reads %1 on the %2 view").arg(toggle, view);
+    if (QApplication::activeModalWidget())
+        problems << QStringLiteral("a modal box is still open");
+    checkCells(problems);
+    checkTitles(problems);
+    const int onThisView = ++tally_[QStringLiteral("on the ") + view + QStringLiteral(" view")];
+    if (view == u"table" && onThisView % screenEvery_ == 0)
+        checkScreen(problems);
+    if (model_.hasMarks())
+        ++tally_["with marks"];
+    if (model_.legendShown())
+        ++tally_["with the legend shown"];
+    if (QApplication::activePopupWidget())
+        ++tally_["with a popup open"];
+    if (model_.row() == 0 || model_.row() == lastElement)
+        ++tally_["with row 0 or the last row on the card"];
+    if (controls_.valueBox->text().size() > 10000)
+        ++tally_["with a long search value"];
+    if (problems.size() > 6) {
+        const qsizetype more = problems.size() - 5;
+        problems.resize(5);
+        problems << QStringLiteral("%1 more").arg(more);
+    }
+    return problems;
+}
+
+QString Session::tally() const
+{
+    QStringList counts;
+    for (const auto &[what, count] : tally_)
+        counts << QStringLiteral("%1 %2").arg(count).arg(what);
+    return counts.join(QStringLiteral(", "));
+}
