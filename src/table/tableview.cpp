@@ -127,7 +127,6 @@ TableView::TableView(ui::Frame *frame)
         auto *cell = new ui::Label(frame, "cells", element);
         cell->setCaption(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setBackColor(categoryColour(Category::groups13To18));
         cell->setGeometry(places[element]);
         cell->setAccessibleName(spokenName(catalogue[element]));
         connect(cell, &ui::Label::mouseMoved, this, &TableView::hover);
