@@ -7,12 +7,19 @@
 
 #include <clocale>
 
-std::unique_ptr<MainWindow> openWindow()
+void failTest(const QString &message, std::source_location where)
+{
+    if (!QTest::currentTestFunction())
+        qFatal("%s", qPrintable(message));
+    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+}
+
+std::unique_ptr<MainWindow> openWindow(std::source_location where)
 {
     auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the window was never exposed");
+        failTest(QStringLiteral("the window was never exposed"), where);
     // Qt drops a move to where the pointer already is, and every window opens in the
     // same place: from a corner that no control covers, a test's first move is never
     // dropped as a repeat of the last test's. (QTest takes 0,0 for the centre.)
@@ -22,29 +29,30 @@ std::unique_ptr<MainWindow> openWindow()
 
 namespace {
 
-ui::Label *member(const QWidget *window, const char *array, int index)
+ui::Label *member(const QWidget *window, const char *array, int index, std::source_location where)
 {
     for (ui::Label *label : window->findChildren<ui::Label *>(QString::fromLatin1(array)))
         if (label->index() == index)
             return label;
-    qFatal("no %s(%d)", array, index);
+    failTest(QStringLiteral("no %1(%2)").arg(QString::fromLatin1(array)).arg(index), where);
+    return standIn<ui::Label>(window);
 }
 
 } // namespace
 
-ui::Label *cell(const QWidget *window, int index)
+ui::Label *cell(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "cells", index);
+    return member(window, "cells", index, where);
 }
 
-ui::Label *title(const QWidget *window, int index)
+ui::Label *title(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "titles", index);
+    return member(window, "titles", index, where);
 }
 
-ui::Timer *timer(const QWidget *window, const char *name)
+ui::Timer *timer(const QWidget *window, const char *name, std::source_location where)
 {
-    return control<ui::Timer>(window, name);
+    return control<ui::Timer>(window, name, where);
 }
 
 bool shown(const QWidget *control)
@@ -105,11 +113,13 @@ void moveOver(QWidget *control, QPoint offset)
 
 namespace {
 
-void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
+void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat, std::source_location where)
 {
     QWidget *target = QApplication::focusWidget();
-    if (!target)
-        qFatal("no widget has the focus");
+    if (!target) {
+        failTest(QStringLiteral("no widget has the focus"), where);
+        return;
+    }
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
     QApplication::sendEvent(target, &event);
@@ -117,14 +127,14 @@ void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
 
 } // namespace
 
-void pressKey(Qt::Key key, bool autoRepeat)
+void pressKey(Qt::Key key, bool autoRepeat, std::source_location where)
 {
-    sendKey(QEvent::KeyPress, key, autoRepeat);
+    sendKey(QEvent::KeyPress, key, autoRepeat, where);
 }
 
-void releaseKey(Qt::Key key, bool autoRepeat)
+void releaseKey(Qt::Key key, bool autoRepeat, std::source_location where)
 {
-    sendKey(QEvent::KeyRelease, key, autoRepeat);
+    sendKey(QEvent::KeyRelease, key, autoRepeat, where);
 }
 
 namespace {
@@ -155,11 +165,13 @@ void pasteInto(QWidget *box, const QString &text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-void pick(QComboBox *list, const QString &entry)
+void pick(QComboBox *list, const QString &entry, std::source_location where)
 {
     const int row = list->findText(entry);
-    if (row < 0)
-        qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
+    if (row < 0) {
+        failTest(QStringLiteral("%1 has no entry %2").arg(list->objectName(), entry), where);
+        return;
+    }
     list->showPopup();
     QAbstractItemView *entries = list->view();
     const QPoint place = entries->visualRect(list->model()->index(row, 0)).center();
@@ -186,11 +198,13 @@ void switchLocaleBack()
     switchLocale("C");
 }
 
-void tick(const QWidget *window, const char *timerName)
+void tick(const QWidget *window, const char *timerName, std::source_location where)
 {
-    ui::Timer *fired = timer(window, timerName);
-    if (!fired->isEnabled())
-        qFatal("%s ticked while disabled", timerName);
+    ui::Timer *fired = timer(window, timerName, where);
+    if (!fired->isEnabled()) {
+        failTest(QStringLiteral("%1 ticked while disabled").arg(QString::fromLatin1(timerName)), where);
+        return;
+    }
     emit fired->tick();
 }
 

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
+#include <type_traits>
 
 class QKeyEvent;
 namespace ui {
@@ -28,21 +30,55 @@ class Timer;
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
-// A new window, shown and exposed, as the program opens it.
-std::unique_ptr<MainWindow> openWindow();
+// A failure of the test function that runs, at the place in the test that called the
+// harness; the function goes on, and the program's other test functions run. Outside
+// a test function there is none to fail, and the program stops.
+void failTest(const QString &message, std::source_location where = std::source_location::current());
 
-// The control of that name; the test stops if there is none.
-template<class Control = QWidget> Control *control(const QWidget *window, const char *name)
+// A control of the type asked for, for a test that failed at a missing control to go
+// on with rather than crash: it belongs to no window, is never shown, and lives as long
+// as the window that lacked the control.
+template<class Control> Control *standIn(const QObject *window)
 {
-    auto *found = window->findChild<Control *>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control named %s", name);
-    return found;
+    Control *made = nullptr;
+    if constexpr (std::is_default_constructible_v<Control>)
+        made = new Control;
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *>)
+        made = new Control(nullptr, "standIn");
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *, QColor>)
+        made = new Control(nullptr, "standIn", QColor());
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *, int>)
+        made = new Control(nullptr, "standIn", 1000);
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *, QString>)
+        made = new Control(nullptr, "standIn", QString());
+    else
+        made = new Control(nullptr, "standIn", QString(), QFont());
+    QObject::connect(window, &QObject::destroyed, [made] { delete made; });
+    return made;
 }
 
-ui::Label *cell(const QWidget *window, int index);
-ui::Label *title(const QWidget *window, int index);
-ui::Timer *timer(const QWidget *window, const char *name);
+// A new window, shown and exposed, as the program opens it.
+std::unique_ptr<MainWindow> openWindow(std::source_location where = std::source_location::current());
+
+// The control of that name; if there is none, the test fails and goes on with a stand-in.
+template<class Control = QWidget>
+Control *control(
+    const QWidget *window, const char *name, std::source_location where = std::source_location::current())
+{
+    if (auto *found = window->findChild<Control *>(QString::fromUtf8(name)))
+        return found;
+    failTest(QStringLiteral("no control named %1").arg(QString::fromUtf8(name)), where);
+    return standIn<Control>(window);
+}
+
+// A cell of the table (1 to 109), a title (0 to 9) and a timer, each failing the test
+// as control() does.
+ui::Label *cell(
+    const QWidget *window, int index, std::source_location where = std::source_location::current());
+ui::Label *title(
+    const QWidget *window, int index, std::source_location where = std::source_location::current());
+ui::Timer *timer(
+    const QWidget *window, const char *name, std::source_location where = std::source_location::current());
 
 // Shown on screen as far as the window goes: its own flag and its frame's.
 bool shown(const QWidget *control);
@@ -62,9 +98,12 @@ void moveTo(QWidget *window, QPoint inWindow);
 // between period 7 and the lanthanides.
 inline constexpr QPoint tableBackground {150, 156};
 
-// One key event to whatever has the focus, with or without the auto-repeat flag.
-void pressKey(Qt::Key key, bool autoRepeat = false);
-void releaseKey(Qt::Key key, bool autoRepeat = false);
+// One key event to whatever has the focus, with or without the auto-repeat flag; with
+// no widget focused the test fails.
+void pressKey(
+    Qt::Key key, bool autoRepeat = false, std::source_location where = std::source_location::current());
+void releaseKey(
+    Qt::Key key, bool autoRepeat = false, std::source_location where = std::source_location::current());
 
 // Replaces the text of a text box or an editable list as a user does: selects all,
 // then types one key per character (a character beyond 16 bits in one key event, as
@@ -72,8 +111,9 @@ void releaseKey(Qt::Key key, bool autoRepeat = false);
 void typeInto(QWidget *box, const QString &text);
 // Selects all and pastes the text from the clipboard, control characters included.
 void pasteInto(QWidget *box, const QString &text);
-// Opens the list's drop-down and clicks the entry.
-void pick(QComboBox *list, const QString &entry);
+// Opens the list's drop-down and clicks the entry; the test fails if there is none.
+void pick(
+    QComboBox *list, const QString &entry, std::source_location where = std::source_location::current());
 
 // Data rows named after the locales a test also runs under, in a column "locale"
 // that holds the C library's name for each: "C", English, German and Italian.
@@ -83,8 +123,10 @@ void addLocaleRows();
 bool switchLocale(const QByteArray &name);
 void switchLocaleBack();
 
-// Fires one tick of an enabled timer, as its interval running out would.
-void tick(const QWidget *window, const char *timerName);
+// Fires one tick of an enabled timer, as its interval running out would; a disabled
+// timer fails the test and does not tick.
+void tick(const QWidget *window, const char *timerName,
+    std::source_location where = std::source_location::current());
 
 // The colour of the window's pixel at a point, as grabbed from the screen.
 QColor pixel(QWidget *window, QPoint inWindow);
