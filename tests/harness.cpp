@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
+#include "toolkit/textbox.h"
 #include "toolkit/timer.h"
 
 #include <QKeyEvent>
@@ -38,6 +39,9 @@ ui::Label *member(const QWidget *window, const char *array, int index, std::sour
     return standIn<ui::Label>(window);
 }
 
+constexpr std::array<const char *, 5> timerNames
+    = {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
+
 } // namespace
 
 ui::Label *cell(const QWidget *window, int index, std::source_location where)
@@ -53,6 +57,23 @@ ui::Label *title(const QWidget *window, int index, std::source_location where)
 ui::Timer *timer(const QWidget *window, const char *name, std::source_location where)
 {
     return control<ui::Timer>(window, name, where);
+}
+
+QTimer *clockOf(const ui::Timer *timer, std::source_location where)
+{
+    if (auto *clock = timer->findChild<QTimer *>())
+        return clock;
+    failTest(QStringLiteral("%1 has no clock").arg(timer->objectName()), where);
+    return standIn<QTimer>(timer);
+}
+
+QStringList enabledTimers(const QWidget *window)
+{
+    QStringList enabled;
+    for (const char *name : timerNames)
+        if (timer(window, name)->isEnabled())
+            enabled << name;
+    return enabled;
 }
 
 bool shown(const QWidget *control)
@@ -309,4 +330,65 @@ QStringList cardCaptions(const QWidget *window)
             "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"})
         captions << control<ui::Label>(window, name)->caption();
     return captions;
+}
+
+void openCard(QWidget *window, int element)
+{
+    click(cell(window, element == 0 ? 1 : element));
+    if (element == 0) {
+        control(window, "previousButton")->setFocus();
+        pressKey(Qt::Key_A);
+    }
+}
+
+void openTitles(QWidget *window)
+{
+    click(control(window, "textsButton"));
+}
+
+void openArticle(QWidget *window, int index)
+{
+    if (!shown(control(window, "titlesFrame")))
+        openTitles(window);
+    click(title(window, index));
+}
+
+void openView(QWidget *window, const QString &view)
+{
+    if (view == QLatin1String("card"))
+        openCard(window, 26);
+    else if (view == QLatin1String("titles"))
+        openTitles(window);
+    else if (view == QLatin1String("article"))
+        openArticle(window, 0);
+    else if (view != QLatin1String("table"))
+        failTest(QStringLiteral("no view named %1").arg(view));
+}
+
+QString articleText(const QWidget *window)
+{
+    return control<ui::LockedTextBox>(window, "articleBox")->text();
+}
+
+QStringList helpShown(const QWidget *window)
+{
+    QStringList help;
+    for (const char *name : {"tableHint", "titlesHint"}) {
+        const auto *hint = control<ui::Label>(window, name);
+        if (!shown(hint))
+            continue;
+        if (hint->caption() == tableHintText)
+            help << QStringLiteral("table hint");
+        else if (hint->caption() == creditText)
+            help << QStringLiteral("credit line");
+        else if (hint->caption() == titlesHintText)
+            help << QStringLiteral("titles hint");
+        else
+            help << QStringLiteral("%1 showing '%2'").arg(hint->objectName(), hint->caption());
+    }
+    if (shown(control(window, "articleFrame")) && articleText(window) == articleHintText)
+        help << QStringLiteral("article hint");
+    if (shown(control(window, "cardFrame")) && cardCaptions(window) == legendCaptions)
+        help << QStringLiteral("legend");
+    return help;
 }

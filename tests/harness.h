@@ -79,6 +79,10 @@ ui::Label *title(
     const QWidget *window, int index, std::source_location where = std::source_location::current());
 ui::Timer *timer(
     const QWidget *window, const char *name, std::source_location where = std::source_location::current());
+// The clock that makes the timer tick through the event loop.
+QTimer *clockOf(const ui::Timer *timer, std::source_location where = std::source_location::current());
+// The names of the window's timers that are enabled, in a fixed order.
+QStringList enabledTimers(const QWidget *window);
 
 // Shown on screen as far as the window goes: its own flag and its frame's.
 bool shown(const QWidget *control);
@@ -97,6 +101,9 @@ void moveTo(QWidget *window, QPoint inWindow);
 // A point of the table view's background, in the window, that no control covers:
 // between period 7 and the lanthanides.
 inline constexpr QPoint tableBackground {150, 156};
+// A point of the titles view's background, in the window, that no title covers: to
+// the right of the fourth title.
+inline constexpr QPoint titlesBackground {258, 108};
 
 // One key event to whatever has the focus, with or without the auto-repeat flag; with
 // no widget focused the test fails.
@@ -122,6 +129,12 @@ void addLocaleRows();
 // machine lacks it (scripts/setup.sh makes them).
 bool switchLocale(const QByteArray &name);
 void switchLocaleBack();
+// Switches to the named locale, or skips the test function where the machine lacks it.
+#define SWITCH_LOCALE_OR_SKIP(name)                                                                          \
+    do {                                                                                                     \
+        if (!switchLocale(name))                                                                             \
+            QSKIP(qPrintable("the locale " + (name) + " is not installed"));                                 \
+    } while (false)
 
 // Fires one tick of an enabled timer, as its interval running out would; a disabled
 // timer fails the test and does not tick.
@@ -148,3 +161,32 @@ QColor colourOfCategory(Category category);
 
 // The nine captions of the card, name first, in the order the card fills them.
 QStringList cardCaptions(const QWidget *window);
+
+// The ways a user reaches each view: the card of an element by its cell on the table
+// (row 0, which has no cell, from row 1 with a key held on "<"); the titles by "Testi"
+// on the table; an article by its title, from the table or the titles. openView()
+// reaches "table", "card" (of iron), "titles" or "article" (the first) from the table,
+// by the same clicks as the screenshot tool.
+void openCard(QWidget *window, int element);
+void openTitles(QWidget *window);
+void openArticle(QWidget *window, int index);
+void openView(QWidget *window, const QString &view);
+
+// The text the article box shows.
+QString articleText(const QWidget *window);
+
+// The texts of the "?" help and the card's legend, written out here rather than taken
+// from the program.
+inline const QString tableHintText
+    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+inline const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+inline const QString titlesHintText = QStringLiteral("Seleziona un argomento per approfondirlo");
+inline const QString articleHintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
+inline const QStringList legendCaptions {"-Nome", "-Numero atomico", "-Simbolo", "-Peso atomico (u)",
+    "-Numeri di ossidazione", "-Temperatura di fusione (°C)", "-Temperatura di ebollizione (°C)",
+    "-Energia di ioniz- zazione (Kj/mol)", "-Elettronegatività (secondo Pauling)"};
+
+// What of the help the user sees: "table hint", "credit line", "titles hint",
+// "article hint", "legend", or a description of a hint label that shows another
+// text; none while no help shows.
+QStringList helpShown(const QWidget *window);
