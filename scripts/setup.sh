@@ -8,6 +8,7 @@ needed=(
     g++            # the compiler
     make
     cmake
+    clang-format   # formats the sources by .clang-format (scripts/format.sh)
     qt6-base-dev   # Qt 6 Widgets and Qt Test, with the offscreen platform plugin
     qt6-translations-l10n  # Qt's own texts in Italian, built into the program
     libxcb1-dev    # to keep the window out of the task bar under X11

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds what is needed and runs the whole test suite twice: as the program is built
-# for use, then built with AddressSanitizer and UndefinedBehaviorSanitizer, where any
-# report (a bad access, a leak, undefined behaviour) fails the test that meets it;
-# a short run of the fuzzers comes between the two, so CTest's summary closes the
-# run. Needs no display.
+# Checks first that the sources are formatted by .clang-format (scripts/format.sh
+# formats them), then builds what is needed and runs the whole test suite twice: as
+# the program is built for use, then built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any report (a bad access, a leak, undefined
+# behaviour) fails the test that meets it; a short run of the fuzzers comes between
+# the two, so CTest's summary closes the run. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/format.sh --check
 scripts/build.sh
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 scripts/fuzz.sh

@@ -1,18 +1,26 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
+#include "toolkit/textbox.h"
 #include "toolkit/timer.h"
 
 #include <QKeyEvent>
 
 #include <clocale>
 
-std::unique_ptr<MainWindow> openWindow()
+void failTest(const QString &message, std::source_location where)
+{
+    if (!QTest::currentTestFunction())
+        qFatal("%s", qPrintable(message));
+    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+}
+
+std::unique_ptr<MainWindow> openWindow(std::source_location where)
 {
     auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the window was never exposed");
+        failTest(QStringLiteral("the window was never exposed"), where);
     // Qt drops a move to where the pointer already is, and every window opens in the
     // same place: from a corner that no control covers, a test's first move is never
     // dropped as a repeat of the last test's. (QTest takes 0,0 for the centre.)
@@ -22,29 +30,50 @@ std::unique_ptr<MainWindow> openWindow()
 
 namespace {
 
-ui::Label *member(const QWidget *window, const char *array, int index)
+ui::Label *member(const QWidget *window, const char *array, int index, std::source_location where)
 {
     for (ui::Label *label : window->findChildren<ui::Label *>(QString::fromLatin1(array)))
         if (label->index() == index)
             return label;
-    qFatal("no %s(%d)", array, index);
+    failTest(QStringLiteral("no %1(%2)").arg(QString::fromLatin1(array)).arg(index), where);
+    return standIn<ui::Label>(window);
 }
+
+constexpr std::array<const char *, 5> timerNames
+    = {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
 
 } // namespace
 
-ui::Label *cell(const QWidget *window, int index)
+ui::Label *cell(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "cells", index);
+    return member(window, "cells", index, where);
 }
 
-ui::Label *title(const QWidget *window, int index)
+ui::Label *title(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "titles", index);
+    return member(window, "titles", index, where);
 }
 
-ui::Timer *timer(const QWidget *window, const char *name)
+ui::Timer *timer(const QWidget *window, const char *name, std::source_location where)
 {
-    return control<ui::Timer>(window, name);
+    return control<ui::Timer>(window, name, where);
+}
+
+QTimer *clockOf(const ui::Timer *timer, std::source_location where)
+{
+    if (auto *clock = timer->findChild<QTimer *>())
+        return clock;
+    failTest(QStringLiteral("%1 has no clock").arg(timer->objectName()), where);
+    return standIn<QTimer>(timer);
+}
+
+QStringList enabledTimers(const QWidget *window)
+{
+    QStringList enabled;
+    for (const char *name : timerNames)
+        if (timer(window, name)->isEnabled())
+            enabled << name;
+    return enabled;
 }
 
 bool shown(const QWidget *control)
@@ -105,11 +134,13 @@ void moveOver(QWidget *control, QPoint offset)
 
 namespace {
 
-void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
+void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat, std::source_location where)
 {
     QWidget *target = QApplication::focusWidget();
-    if (!target)
-        qFatal("no widget has the focus");
+    if (!target) {
+        failTest(QStringLiteral("no widget has the focus"), where);
+        return;
+    }
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
     QApplication::sendEvent(target, &event);
@@ -117,14 +148,14 @@ void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
 
 } // namespace
 
-void pressKey(Qt::Key key, bool autoRepeat)
+void pressKey(Qt::Key key, bool autoRepeat, std::source_location where)
 {
-    sendKey(QEvent::KeyPress, key, autoRepeat);
+    sendKey(QEvent::KeyPress, key, autoRepeat, where);
 }
 
-void releaseKey(Qt::Key key, bool autoRepeat)
+void releaseKey(Qt::Key key, bool autoRepeat, std::source_location where)
 {
-    sendKey(QEvent::KeyRelease, key, autoRepeat);
+    sendKey(QEvent::KeyRelease, key, autoRepeat, where);
 }
 
 namespace {
@@ -155,11 +186,13 @@ void pasteInto(QWidget *box, const QString &text)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-void pick(QComboBox *list, const QString &entry)
+void pick(QComboBox *list, const QString &entry, std::source_location where)
 {
     const int row = list->findText(entry);
-    if (row < 0)
-        qFatal("%s has no entry %s", qPrintable(list->objectName()), qPrintable(entry));
+    if (row < 0) {
+        failTest(QStringLiteral("%1 has no entry %2").arg(list->objectName(), entry), where);
+        return;
+    }
     list->showPopup();
     QAbstractItemView *entries = list->view();
     const QPoint place = entries->visualRect(list->model()->index(row, 0)).center();
@@ -186,11 +219,13 @@ void switchLocaleBack()
     switchLocale("C");
 }
 
-void tick(const QWidget *window, const char *timerName)
+void tick(const QWidget *window, const char *timerName, std::source_location where)
 {
-    ui::Timer *fired = timer(window, timerName);
-    if (!fired->isEnabled())
-        qFatal("%s ticked while disabled", timerName);
+    ui::Timer *fired = timer(window, timerName, where);
+    if (!fired->isEnabled()) {
+        failTest(QStringLiteral("%1 ticked while disabled").arg(QString::fromLatin1(timerName)), where);
+        return;
+    }
     emit fired->tick();
 }
 
@@ -295,4 +330,65 @@ QStringList cardCaptions(const QWidget *window)
             "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"})
         captions << control<ui::Label>(window, name)->caption();
     return captions;
+}
+
+void openCard(QWidget *window, int element)
+{
+    click(cell(window, element == 0 ? 1 : element));
+    if (element == 0) {
+        control(window, "previousButton")->setFocus();
+        pressKey(Qt::Key_A);
+    }
+}
+
+void openTitles(QWidget *window)
+{
+    click(control(window, "textsButton"));
+}
+
+void openArticle(QWidget *window, int index)
+{
+    if (!shown(control(window, "titlesFrame")))
+        openTitles(window);
+    click(title(window, index));
+}
+
+void openView(QWidget *window, const QString &view)
+{
+    if (view == QLatin1String("card"))
+        openCard(window, 26);
+    else if (view == QLatin1String("titles"))
+        openTitles(window);
+    else if (view == QLatin1String("article"))
+        openArticle(window, 0);
+    else if (view != QLatin1String("table"))
+        failTest(QStringLiteral("no view named %1").arg(view));
+}
+
+QString articleText(const QWidget *window)
+{
+    return control<ui::LockedTextBox>(window, "articleBox")->text();
+}
+
+QStringList helpShown(const QWidget *window)
+{
+    QStringList help;
+    for (const char *name : {"tableHint", "titlesHint"}) {
+        const auto *hint = control<ui::Label>(window, name);
+        if (!shown(hint))
+            continue;
+        if (hint->caption() == tableHintText)
+            help << QStringLiteral("table hint");
+        else if (hint->caption() == creditText)
+            help << QStringLiteral("credit line");
+        else if (hint->caption() == titlesHintText)
+            help << QStringLiteral("titles hint");
+        else
+            help << QStringLiteral("%1 showing '%2'").arg(hint->objectName(), hint->caption());
+    }
+    if (shown(control(window, "articleFrame")) && articleText(window) == articleHintText)
+        help << QStringLiteral("article hint");
+    if (shown(control(window, "cardFrame")) && cardCaptions(window) == legendCaptions)
+        help << QStringLiteral("legend");
+    return help;
 }

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
+#include <type_traits>
 
 class QKeyEvent;
 namespace ui {
@@ -28,21 +30,59 @@ class Timer;
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
-// A new window, shown and exposed, as the program opens it.
-std::unique_ptr<MainWindow> openWindow();
+// A failure of the test function that runs, at the place in the test that called the
+// harness; the function goes on, and the program's other test functions run. Outside
+// a test function there is none to fail, and the program stops.
+void failTest(const QString &message, std::source_location where = std::source_location::current());
 
-// The control of that name; the test stops if there is none.
-template<class Control = QWidget> Control *control(const QWidget *window, const char *name)
+// A control of the type asked for, for a test that failed at a missing control to go
+// on with rather than crash: it belongs to no window, is never shown, and lives as long
+// as the window that lacked the control.
+template<class Control> Control *standIn(const QObject *window)
 {
-    auto *found = window->findChild<Control *>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control named %s", name);
-    return found;
+    Control *made = nullptr;
+    if constexpr (std::is_default_constructible_v<Control>)
+        made = new Control;
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *>)
+        made = new Control(nullptr, "standIn");
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *, QColor>)
+        made = new Control(nullptr, "standIn", QColor());
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *, int>)
+        made = new Control(nullptr, "standIn", 1000);
+    else if constexpr (std::is_constructible_v<Control, std::nullptr_t, const char *, QString>)
+        made = new Control(nullptr, "standIn", QString());
+    else
+        made = new Control(nullptr, "standIn", QString(), QFont());
+    QObject::connect(window, &QObject::destroyed, [made] { delete made; });
+    return made;
 }
 
-ui::Label *cell(const QWidget *window, int index);
-ui::Label *title(const QWidget *window, int index);
-ui::Timer *timer(const QWidget *window, const char *name);
+// A new window, shown and exposed, as the program opens it.
+std::unique_ptr<MainWindow> openWindow(std::source_location where = std::source_location::current());
+
+// The control of that name; if there is none, the test fails and goes on with a stand-in.
+template<class Control = QWidget>
+Control *control(
+    const QWidget *window, const char *name, std::source_location where = std::source_location::current())
+{
+    if (auto *found = window->findChild<Control *>(QString::fromUtf8(name)))
+        return found;
+    failTest(QStringLiteral("no control named %1").arg(QString::fromUtf8(name)), where);
+    return standIn<Control>(window);
+}
+
+// A cell of the table (1 to 109), a title (0 to 9) and a timer, each failing the test
+// as control() does.
+ui::Label *cell(
+    const QWidget *window, int index, std::source_location where = std::source_location::current());
+ui::Label *title(
+    const QWidget *window, int index, std::source_location where = std::source_location::current());
+ui::Timer *timer(
+    const QWidget *window, const char *name, std::source_location where = std::source_location::current());
+// The clock that makes the timer tick through the event loop.
+QTimer *clockOf(const ui::Timer *timer, std::source_location where = std::source_location::current());
+// The names of the window's timers that are enabled, in a fixed order.
+QStringList enabledTimers(const QWidget *window);
 
 // Shown on screen as far as the window goes: its own flag and its frame's.
 bool shown(const QWidget *control);
@@ -61,10 +101,16 @@ void moveTo(QWidget *window, QPoint inWindow);
 // A point of the table view's background, in the window, that no control covers:
 // between period 7 and the lanthanides.
 inline constexpr QPoint tableBackground {150, 156};
+// A point of the titles view's background, in the window, that no title covers: to
+// the right of the fourth title.
+inline constexpr QPoint titlesBackground {258, 108};
 
-// One key event to whatever has the focus, with or without the auto-repeat flag.
-void pressKey(Qt::Key key, bool autoRepeat = false);
-void releaseKey(Qt::Key key, bool autoRepeat = false);
+// One key event to whatever has the focus, with or without the auto-repeat flag; with
+// no widget focused the test fails.
+void pressKey(
+    Qt::Key key, bool autoRepeat = false, std::source_location where = std::source_location::current());
+void releaseKey(
+    Qt::Key key, bool autoRepeat = false, std::source_location where = std::source_location::current());
 
 // Replaces the text of a text box or an editable list as a user does: selects all,
 // then types one key per character (a character beyond 16 bits in one key event, as
@@ -72,8 +118,9 @@ void releaseKey(Qt::Key key, bool autoRepeat = false);
 void typeInto(QWidget *box, const QString &text);
 // Selects all and pastes the text from the clipboard, control characters included.
 void pasteInto(QWidget *box, const QString &text);
-// Opens the list's drop-down and clicks the entry.
-void pick(QComboBox *list, const QString &entry);
+// Opens the list's drop-down and clicks the entry; the test fails if there is none.
+void pick(
+    QComboBox *list, const QString &entry, std::source_location where = std::source_location::current());
 
 // Data rows named after the locales a test also runs under, in a column "locale"
 // that holds the C library's name for each: "C", English, German and Italian.
@@ -82,9 +129,17 @@ void addLocaleRows();
 // machine lacks it (scripts/setup.sh makes them).
 bool switchLocale(const QByteArray &name);
 void switchLocaleBack();
+// Switches to the named locale, or skips the test function where the machine lacks it.
+#define SWITCH_LOCALE_OR_SKIP(name)                                                                          \
+    do {                                                                                                     \
+        if (!switchLocale(name))                                                                             \
+            QSKIP(qPrintable("the locale " + (name) + " is not installed"));                                 \
+    } while (false)
 
-// Fires one tick of an enabled timer, as its interval running out would.
-void tick(const QWidget *window, const char *timerName);
+// Fires one tick of an enabled timer, as its interval running out would; a disabled
+// timer fails the test and does not tick.
+void tick(const QWidget *window, const char *timerName,
+    std::source_location where = std::source_location::current());
 
 // The colour of the window's pixel at a point, as grabbed from the screen.
 QColor pixel(QWidget *window, QPoint inWindow);
@@ -106,3 +161,32 @@ QColor colourOfCategory(Category category);
 
 // The nine captions of the card, name first, in the order the card fills them.
 QStringList cardCaptions(const QWidget *window);
+
+// The ways a user reaches each view: the card of an element by its cell on the table
+// (row 0, which has no cell, from row 1 with a key held on "<"); the titles by "Testi"
+// on the table; an article by its title, from the table or the titles. openView()
+// reaches "table", "card" (of iron), "titles" or "article" (the first) from the table,
+// by the same clicks as the screenshot tool.
+void openCard(QWidget *window, int element);
+void openTitles(QWidget *window);
+void openArticle(QWidget *window, int index);
+void openView(QWidget *window, const QString &view);
+
+// The text the article box shows.
+QString articleText(const QWidget *window);
+
+// The texts of the "?" help and the card's legend, written out here rather than taken
+// from the program.
+inline const QString tableHintText
+    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+inline const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+inline const QString titlesHintText = QStringLiteral("Seleziona un argomento per approfondirlo");
+inline const QString articleHintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
+inline const QStringList legendCaptions {"-Nome", "-Numero atomico", "-Simbolo", "-Peso atomico (u)",
+    "-Numeri di ossidazione", "-Temperatura di fusione (°C)", "-Temperatura di ebollizione (°C)",
+    "-Energia di ioniz- zazione (Kj/mol)", "-Elettronegatività (secondo Pauling)"};
+
+// What of the help the user sees: "table hint", "credit line", "titles hint",
+// "article hint", "legend", or a description of a hint label that shows another
+// text; none while no help shows.
+QStringList helpShown(const QWidget *window);

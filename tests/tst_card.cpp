@@ -6,6 +6,9 @@
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
 
+#include <algorithm>
+#include <array>
+
 class tst_Card : public QObject {
     Q_OBJECT
 private slots:
@@ -16,15 +19,13 @@ private slots:
     void labelsBreakLongTextAtBlanks();
     void showsTheRow_data();
     void showsTheRow();
-    void stepsByClick_data();
-    void stepsByClick();
     void steps_data();
     void steps();
 };
 
 namespace {
 
-constexpr QRect sfondoInWindow(16, 24, 289, 257);
+constexpr QRect cardBackgroundInWindow(16, 24, 289, 257);
 
 int thumbLeft(const QWidget *window)
 {
@@ -34,18 +35,35 @@ int thumbLeft(const QWidget *window)
 // Where the card's own colour shows: inside the border, clear of every text.
 QColor cardColourOnScreen(QWidget *window)
 {
-    return pixel(window, sfondoInWindow.bottomRight() - QPoint(3, 3));
+    return pixel(window, cardBackgroundInWindow.bottomRight() - QPoint(3, 3));
 }
 
-// Opens the card from the table; row 0, which has no cell, is reached from row 1
-// with a key held on "<".
-void openCard(QWidget *window, int row)
+// The rows the steps pass through: the name and the number the card shows for each,
+// and its category's code.
+struct Passed {
+    int row;
+    const char *name;
+    const char *number;
+    int code;
+};
+
+constexpr std::array<Passed, 9> passedRows = {{
+    {0, "zefirio", "1", 4},
+    {1, "idrogeno", "1", 1},
+    {2, "elio", "2", 1},
+    {23, "vanadio", "23", 3},
+    {24, "cromo", "24", 3},
+    {25, "manganese", "25", 3},
+    {26, "ferro", "26", 3},
+    {27, "cobalto", "27", 3},
+    {109, "meitnerio", "109", 3},
+}};
+
+const Passed *passed(int row)
 {
-    click(cell(window, row == 0 ? 1 : row));
-    if (row == 0) {
-        control(window, "previousButton")->setFocus();
-        pressKey(Qt::Key_A);
-    }
+    const auto found = std::find_if(
+        passedRows.begin(), passedRows.end(), [row](const Passed &entry) { return entry.row == row; });
+    return found == passedRows.end() ? nullptr : found;
 }
 
 } // namespace
@@ -119,10 +137,10 @@ void tst_Card::background()
 {
     auto window = openWindow();
     click(cell(window.get(), 26));
-    QCOMPARE(placeInWindow(control(window.get(), "cardBackground")), sfondoInWindow);
-    QCOMPARE(pixel(window.get(), sfondoInWindow.topLeft()), QColor(Qt::black));
-    QCOMPARE(pixel(window.get(), sfondoInWindow.bottomRight()), QColor(Qt::black));
-    QCOMPARE(pixel(window.get(), sfondoInWindow.topLeft() + QPoint(1, 1)), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(placeInWindow(control(window.get(), "cardBackground")), cardBackgroundInWindow);
+    QCOMPARE(pixel(window.get(), cardBackgroundInWindow.topLeft()), QColor(Qt::black));
+    QCOMPARE(pixel(window.get(), cardBackgroundInWindow.bottomRight()), QColor(Qt::black));
+    QCOMPARE(pixel(window.get(), cardBackgroundInWindow.topLeft() + QPoint(1, 1)), QColor(0xFF, 0xC0, 0xC0));
 }
 
 void tst_Card::labelsBreakLongTextAtBlanks()
@@ -181,34 +199,6 @@ void tst_Card::showsTheRow()
     QCOMPARE(thumbLeft(window.get()), thumb);
 }
 
-void tst_Card::stepsByClick_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<int>("thumb");
-    QTest::newRow("< from 26") << 26 << "previousButton" << 25 << 84;
-    QTest::newRow("> from 26") << 26 << "nextButton" << 27 << 89;
-    QTest::newRow("< from 2") << 2 << "previousButton" << 1 << 26;
-    QTest::newRow("< stops at 1") << 1 << "previousButton" << 1 << 26;
-    QTest::newRow("> from 108") << 108 << "nextButton" << 109 << 286;
-    QTest::newRow("> stops at 109") << 109 << "nextButton" << 109 << 286;
-}
-
-void tst_Card::stepsByClick()
-{
-    QFETCH(int, from);
-    QFETCH(QString, button);
-    QFETCH(int, to);
-    QFETCH(int, thumb);
-    auto window = openWindow();
-    openCard(window.get(), from);
-    click(control(window.get(), qPrintable(button)));
-    QCOMPARE(cardCaptions(window.get()).at(1), QString::number(to));
-    QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(catalogue[to].category));
-    QCOMPARE(thumbLeft(window.get()), thumb);
-}
-
 // Each step is a key event on the focused button, "press", "repeat" (the release
 // and press of one auto-repeat) or "release", or a click on "<" or ">"; `rows` and
 // `thumbs` give the row on the card and the thumb's left pixel after each step.
@@ -227,6 +217,20 @@ void tst_Card::steps_data()
     const auto pressAndRepeats = [](int repeats) {
         return QStringList {"press"} + QStringList(repeats, "repeat") + QStringList {"release"};
     };
+    const QStringList previous {"<"};
+    const QStringList next {">"};
+    QTest::newRow("< from 26") << 26 << "previousButton" << int(Qt::Key_A) << previous << QList<int> {25}
+                               << QList<int> {84} << "previousButton";
+    QTest::newRow("> from 26") << 26 << "nextButton" << int(Qt::Key_A) << next << QList<int> {27}
+                               << QList<int> {89} << "nextButton";
+    QTest::newRow("< from 2") << 2 << "previousButton" << int(Qt::Key_A) << previous << QList<int> {1}
+                              << QList<int> {26} << "previousButton";
+    QTest::newRow("< stops at 1") << 1 << "previousButton" << int(Qt::Key_A) << previous << QList<int> {1}
+                                  << QList<int> {26} << "previousButton";
+    QTest::newRow("> from 108") << 108 << "nextButton" << int(Qt::Key_A) << next << QList<int> {109}
+                                << QList<int> {286} << "nextButton";
+    QTest::newRow("> stops at 109") << 109 << "nextButton" << int(Qt::Key_A) << next << QList<int> {109}
+                                    << QList<int> {286} << "nextButton";
     QTest::newRow("held from 26, two repeats")
         << 26 << "previousButton" << int(Qt::Key_A) << held << QList<int> {25, 24, 23, 24} << still(held, 86)
         << "previousButton";
@@ -305,10 +309,10 @@ void tst_Card::steps()
         } else {
             click(control(window.get(), steps[step] == "<" ? "previousButton" : "nextButton"));
         }
-        const Element &element = catalogue[rows[step]];
-        QCOMPARE(onCard().mid(0, 2),
-            QStringList({QString(element.text(Field::name)), QString(element.text(Field::atomicNumber))}));
-        QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(element.category));
+        const Passed *row = passed(rows[step]);
+        QVERIFY2(row, "the row is among those written out above");
+        QCOMPARE(onCard().mid(0, 2), QStringList({row->name, row->number}));
+        QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(row->code));
         QCOMPARE(thumbLeft(window.get()), thumbs[step]);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);

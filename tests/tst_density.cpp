@@ -23,18 +23,6 @@ QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, int ra
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-// The same clicks as the screenshot tool makes to reach a view.
-void bringUp(QWidget *window, const QString &view)
-{
-    if (view == QLatin1String("card"))
-        click(cell(window, 26));
-    if (view == QLatin1String("titles") || view == QLatin1String("article"))
-        click(control(window, "textsButton"));
-    if (view == QLatin1String("article"))
-        click(title(window, 0));
-    QVERIFY(shown(control(window, qPrintable(view + QStringLiteral("Frame")))));
-}
-
 QRect inWindow(const QWidget *widget, const QRect &rect)
 {
     return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
@@ -177,7 +165,8 @@ void tst_Density::everythingButTextIsInPlace()
     const QImage atOne = windowAtRatio(directory, view, 1);
     const QImage atTwo = windowAtRatio(directory, view, 2);
     auto window = openWindow();
-    bringUp(window.get(), view);
+    openView(window.get(), view);
+    QVERIFY(shown(control(window.get(), qPrintable(view + QStringLiteral("Frame")))));
     const QRegion text = textAreas(window.get());
     QStringList wrong;
     for (int y = 0; y < atOne.height(); ++y)
@@ -210,17 +199,17 @@ void tst_Density::symbolsKeepTheirColourAndPlace()
     const QImage atTwo = windowAtRatio(directory, "table", 2);
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const ui::Label *cellLabel = cell(window.get(), index);
-        const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(cellLabel->caption());
-        const QRect area = textRect(cellLabel).adjusted(-1, -1, 1, 1);
-        const QRgb background = cellLabel->backColor().rgb();
+        const ui::Label *tableCell = cell(window.get(), index);
+        const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(tableCell->caption());
+        const QRect area = textRect(tableCell).adjusted(-1, -1, 1, 1);
+        const QRgb background = tableCell->backColor().rgb();
         const Ink one = inkOf(atOne, area, background);
         const Ink two = inkOf(atTwo, doubled(area), background);
         // A symbol's stems may fall across two pixels at ratio 1 and never reach the
         // full colour there; at ratio 2 they do, and the symbol is as heavy as before.
         QVERIFY2(
             std::abs(two.amount / 4 / one.amount - 1) < 0.15, qPrintable(which + " is lighter or heavier"));
-        QCOMPARE(two.strongest, cellLabel->foreColor());
+        QCOMPARE(two.strongest, tableCell->foreColor());
         QVERIFY2(QLineF(one.centre, two.centre / 2).length() < 1, qPrintable(which + " has moved"));
         QVERIFY2(squaresWithDetail(atTwo, doubled(area)) > 0, qPrintable(which + " is enlarged"));
     }

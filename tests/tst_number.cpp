@@ -25,8 +25,7 @@ void tst_Number::initTestCase_data()
 void tst_Number::init()
 {
     QFETCH_GLOBAL(QByteArray, locale);
-    if (!switchLocale(locale))
-        QSKIP(qPrintable("the locale " + locale + " is not installed"));
+    SWITCH_LOCALE_OR_SKIP(locale);
 }
 
 void tst_Number::cleanup()

@@ -552,8 +552,7 @@ void tst_Search::sameResultsUnderOtherLocales_data()
 void tst_Search::sameResultsUnderOtherLocales()
 {
     QFETCH(QByteArray, locale);
-    if (!switchLocale(locale))
-        QSKIP(qPrintable("the locale " + locale + " is not installed"));
+    SWITCH_LOCALE_OR_SKIP(locale);
     auto window = openWindow();
     struct Case {
         const char *property;

@@ -31,9 +31,9 @@ namespace {
 const QColor red(0xFF, 0x00, 0x00);
 
 // A point of the cell that no symbol, neighbour or separator covers.
-QPoint backgroundOf(const ui::Label *cellLabel)
+QPoint backgroundOf(const ui::Label *tableCell)
 {
-    return placeInWindow(cellLabel).topLeft() + QPoint(3, 2);
+    return placeInWindow(tableCell).topLeft() + QPoint(3, 2);
 }
 
 QList<int> redCells(const QWidget *window)
@@ -120,11 +120,11 @@ void tst_Table::everyCellCaptionedAndCentred()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const ui::Label *cellLabel = cell(window.get(), index);
-        QCOMPARE(cellLabel->caption(), QString(catalogue[index].text(Field::symbol)));
-        QCOMPARE(cellLabel->alignment(), Qt::AlignCenter);
-        QCOMPARE(cellLabel->foreColor(), QColor(Qt::black));
-        QCOMPARE(cellLabel->font(), window->font());
+        const ui::Label *tableCell = cell(window.get(), index);
+        QCOMPARE(tableCell->caption(), QString(catalogue[index].text(Field::symbol)));
+        QCOMPARE(tableCell->alignment(), Qt::AlignCenter);
+        QCOMPARE(tableCell->foreColor(), QColor(Qt::black));
+        QCOMPARE(tableCell->font(), window->font());
     }
 }
 

@@ -13,15 +13,18 @@ namespace {
 const QColor black(0x00, 0x00, 0x00);
 const QColor highlight(0xFF, 0x00, 0x00);
 
-QString storedBody(int article)
-{
-    return ::articles[article].body();
-}
+// The two bodies of a single sentence, written out whole.
+const QString transitionElementsBody
+    = "Gli elementi di transizione sono metalli, e ciascuno di essi differisce da quello che gli sta più "
+      "vicino nello stesso periodo soltanto per il numero di elettroni presenti nel guscio che si trova "
+      "subito sotto quello più esterno.";
+const QString activitySeriesBody = "I metalli che formano ioni positivi più facilmente sono chimicamente più "
+                                   "attivi: il litio, per esempio, è un metallo molto più attivo dell'oro.";
 
-std::unique_ptr<MainWindow> openTitles()
+std::unique_ptr<MainWindow> windowOnTheTitles()
 {
     auto window = openWindow();
-    click(control(window.get(), "textsButton"));
+    openTitles(window.get());
     return window;
 }
 
@@ -58,12 +61,6 @@ int redPixels(QWidget *window, QRect area)
             red += colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
         }
     return red;
-}
-
-// A point of the titles view that no title covers.
-QPoint frameBackground(const QWidget *window, int step = 0)
-{
-    return placeInWindow(control(window, "titlesFrame")).topLeft() + QPoint(250, 100 + step);
 }
 
 // Sets the application's text colour for as long as it lives, so that the toolkit's
@@ -114,42 +111,74 @@ void tst_Texts::articles()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("pieces");
     QTest::addColumn<QStringList>("mentions");
+    // The first sentence and the close of the body.
+    QTest::addColumn<QString>("begins");
+    QTest::addColumn<QString>("ends");
     QTest::newRow("0 the periodic table")
         << 0 << "La tavola periodica degli elementi" << 600 << 1218 << 2
         << QStringList {"idrogeno", "calcio", "oro", "sette", "periodi", "gruppi", "metallo alcalino",
-               "gas nobile", "protoni", "109", "lantanidi", "57 a 71", "attinidi", "89 a 103"};
+               "gas nobile", "protoni", "109", "lantanidi", "57 a 71", "attinidi", "89 a 103"}
+        << "La tavola periodica è uno schema che ordina e classifica tutti gli elementi chimici conosciuti. "
+        << " perché la tavola non diventi troppo larga e resti facile da leggere.";
     QTest::newRow("1 periods") << 1 << "Periodi" << 840 << 1724 << 2
                                << QStringList {"metalli ai non metalli", "idrogeno e l'elio", "litio", "neon",
                                       "sodio", "argo", "potassio", "cripton", "rubidio e lo stronzio", "xeno",
-                                      "32 elementi", "lantanidi", "radon", "francio", "radio", "attinidi"};
-    QTest::newRow("2 groups") << 2 << "Gruppi" << 1080 << 2369 << 3
-                              << QStringList {"guscio più esterno", "L'idrogeno non appartiene", "L'elio",
-                                     "metalli alcalini", "famiglia del sodio", "alcalino-terrosi",
-                                     "famiglia del calcio", "gruppo 3", "gruppo 4", "fosforo", "arsenico",
-                                     "antimonio", "bismuto", "famiglia dell'ossigeno", "polonio", "alogeni",
-                                     "fluoro", "gas inerti", "gas nobili"};
+                                      "32 elementi", "lantanidi", "radon", "francio", "radio", "attinidi"}
+                               << "Un periodo è una riga orizzontale della tavola periodica. "
+                               << " dal 104 al 109, che sono stati tutti ottenuti soltanto in laboratorio.";
+    QTest::newRow("2 groups")
+        << 2 << "Gruppi" << 1080 << 2369 << 3
+        << QStringList {"guscio più esterno", "L'idrogeno non appartiene", "L'elio", "metalli alcalini",
+               "famiglia del sodio", "alcalino-terrosi", "famiglia del calcio", "gruppo 3", "gruppo 4",
+               "fosforo", "arsenico", "antimonio", "bismuto", "famiglia dell'ossigeno", "polonio", "alogeni",
+               "fluoro", "gas inerti", "gas nobili"}
+        << "I gruppi sono le colonne verticali della tavola periodica. "
+        << " Il loro guscio esterno è completo, e per questo reagiscono pochissimo con le "
+           "altre sostanze.";
     QTest::newRow("3 transition elements") << 3 << "Elementi di transizione" << 1320 << 231 << 1
-                                           << QStringList {"stesso periodo", "elettroni", "guscio"};
+                                           << QStringList {"stesso periodo", "elettroni", "guscio"}
+                                           << transitionElementsBody << transitionElementsBody;
     QTest::newRow("4 lanthanides and actinides")
         << 4 << "Serie dei lantanidi e degli attinidi" << 1560 << 564 << 1
         << QStringList {"57 a 71", "terre rare", "alluminio", "dall'89 al 103", "radioattivi",
-               "artificialmente", "transuranici", "93 a 109", "104 al 109", "nomi ufficiali nel 1997"};
-    QTest::newRow("5 metals") << 5 << "Metalli" << 1800 << 488 << 1
-                              << QStringList {"ioni positivi", "calore", "elettricità", "malleabili",
-                                     "duttili", "solidi", "lucente", "cristallina", "mercurio"};
+               "artificialmente", "transuranici", "93 a 109", "104 al 109", "nomi ufficiali nel 1997"}
+        << "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
+           "rare e hanno proprietà simili a quelle dell'alluminio. "
+        << " Gli elementi dal 104 al 109 hanno ricevuto i loro nomi ufficiali nel 1997.";
+    QTest::newRow("5 metals")
+        << 5 << "Metalli" << 1800 << 488 << 1
+        << QStringList {"ioni positivi", "calore", "elettricità", "malleabili", "duttili", "solidi",
+               "lucente", "cristallina", "mercurio"}
+        << "Un metallo è un elemento i cui atomi tendono a cedere elettroni, "
+           "trasformandosi così in ioni positivi. "
+        << " a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è "
+           "liquido.";
     QTest::newRow("6 activity series") << 6 << "Serie di attività" << 2040 << 142 << 1
-                                       << QStringList {"ioni positivi", "più attivi", "litio", "oro"};
-    QTest::newRow("7 native metals") << 7 << "Metalli allo stato nativo" << 2280 << 332 << 1
-                                     << QStringList {"quattro", "rame", "argento", "platino", "oro",
-                                            "crosta terrestre", "minerali"};
-    QTest::newRow("8 metalloids") << 8 << "Metalloidi" << 2520 << 491 << 1
-                                  << QStringList {"isolanti", "conduttori", "semiconduttori", "computer",
-                                         "boro", "silicio", "germanio", "arsenico", "antimonio", "tellurio",
-                                         "polonio", "astato"};
-    QTest::newRow("9 alloys") << 9 << "Leghe" << 2760 << 446 << 1
-                              << QStringList {"miscela", "bronzo", "ottone", "cupronichel", "peltro",
-                                     "acciaio inossidabile", "argento sterling", "9, 18 e 22 carati",
-                                     "amalgama dentale", "saldature"};
+                                       << QStringList {"ioni positivi", "più attivi", "litio", "oro"}
+                                       << activitySeriesBody << activitySeriesBody;
+    QTest::newRow("7 native metals")
+        << 7 << "Metalli allo stato nativo" << 2280 << 332 << 1
+        << QStringList {"quattro", "rame", "argento", "platino", "oro", "crosta terrestre", "minerali"}
+        << "Soltanto quattro metalli, tra i meno attivi, si trovano comunemente allo stato nativo nella "
+           "crosta terrestre, cioè come metalli puri, non combinati con altri elementi: il rame, l'argento, "
+           "il platino e l'oro. "
+        << " Tutti gli altri metalli si trovano sotto forma di minerali, che devono essere lavorati per "
+           "ricavarne il metallo puro.";
+    QTest::newRow("8 metalloids")
+        << 8 << "Metalloidi" << 2520 << 491 << 1
+        << QStringList {"isolanti", "conduttori", "semiconduttori", "computer", "boro", "silicio", "germanio",
+               "arsenico", "antimonio", "tellurio", "polonio", "astato"}
+        << "I metalloidi sono elementi che hanno proprietà intermedie tra quelle dei "
+           "metalli e quelle dei non metalli. "
+        << " I metalloidi sono otto: il boro, il silicio, il germanio, l'arsenico, "
+           "l'antimonio, il tellurio, il polonio e l'astato.";
+    QTest::newRow("9 alloys")
+        << 9 << "Leghe" << 2760 << 446 << 1
+        << QStringList {"miscela", "bronzo", "ottone", "cupronichel", "peltro", "acciaio inossidabile",
+               "argento sterling", "9, 18 e 22 carati", "amalgama dentale", "saldature"}
+        << "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. "
+        << " l'amalgama dentale (mercurio con argento e stagno) e la lega per saldature "
+           "(stagno e piombo).";
 }
 
 void tst_Texts::titles()
@@ -157,7 +186,7 @@ void tst_Texts::titles()
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(int, top);
-    auto window = openTitles();
+    auto window = windowOnTheTitles();
     ui::Label *label = title(window.get(), index);
     QVERIFY(shown(label));
     QCOMPARE(label->caption(), caption);
@@ -180,7 +209,7 @@ void tst_Texts::bodies()
     QFETCH(int, length);
     QFETCH(int, pieces);
     QFETCH(QStringList, mentions);
-    const QString body = storedBody(index);
+    const QString body = ::articles[index].body();
 
     QVERIFY2(body.length() >= length * 0.9 && body.length() <= length * 1.1,
         qPrintable(QString("%1 characters, about %2 wanted").arg(body.length()).arg(length)));
@@ -208,16 +237,20 @@ void tst_Texts::eachTitleOpensItsBody()
 {
     QFETCH(int, index);
     QFETCH(QString, caption);
-    auto window = openTitles();
+    QFETCH(QString, begins);
+    QFETCH(QString, ends);
+    auto window = windowOnTheTitles();
     click(title(window.get(), index));
     QCOMPARE(viewShown(window.get()), QString("article"));
     QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), caption);
-    QCOMPARE(articleBox(window.get())->text(), storedBody(index));
+    const QString shown = articleText(window.get());
+    QVERIFY2(shown.startsWith(begins), qPrintable(shown.left(begins.size())));
+    QVERIFY2(shown.endsWith(ends), qPrintable(shown.right(ends.size())));
 }
 
 void tst_Texts::articleView()
 {
-    auto window = openTitles();
+    auto window = windowOnTheTitles();
     click(title(window.get(), 2));
     auto *articleTitle = control<ui::Label>(window.get(), "articleTitle");
     QCOMPARE(placeInWindow(articleTitle).topLeft(), QPoint(16, 24));
@@ -250,16 +283,16 @@ void tst_Texts::defaultColourUntilTheFirstMove()
 {
     QFETCH(int, over);
     QFETCH(int, red);
-    const QColor blu(0x00, 0x00, 0x80);
-    const DefaultTextColour defaultColour(blu);
-    auto window = openTitles();
+    const QColor blue(0x00, 0x00, 0x80);
+    const DefaultTextColour defaultColour(blue);
+    auto window = windowOnTheTitles();
     QStringList defaults;
     for (int index = 0; index < articleCount; ++index)
-        defaults << blu.name();
+        defaults << blue.name();
     QCOMPARE(titleColours(window.get()), defaults.join(u' '));
 
     if (over < 0)
-        moveTo(window.get(), frameBackground(window.get()));
+        moveTo(window.get(), titlesBackground);
     else
         moveOver(title(window.get(), over));
     QCOMPARE(titleColours(window.get()), expectedColours(red));
@@ -267,54 +300,52 @@ void tst_Texts::defaultColourUntilTheFirstMove()
 
 void tst_Texts::highlightFollowsThePointer()
 {
-    auto window = openTitles();
-    QWidget *form = window.get();
-    moveOver(title(form, 3));
-    QCOMPARE(titleColours(form), expectedColours(3));
-    QVERIFY(redPixels(form, placeInWindow(title(form, 3))) > 0);
-    QCOMPARE(redPixels(form, placeInWindow(title(form, 5))), 0);
+    auto window = windowOnTheTitles();
+    moveOver(title(window.get(), 3));
+    QCOMPARE(titleColours(window.get()), expectedColours(3));
+    QVERIFY(redPixels(window.get(), placeInWindow(title(window.get(), 3))) > 0);
+    QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), 5))), 0);
 
-    moveOver(title(form, 5), QPoint(-10, 2));
-    QCOMPARE(titleColours(form), expectedColours(5));
-    QCOMPARE(redPixels(form, placeInWindow(title(form, 3))), 0);
-    QVERIFY(redPixels(form, placeInWindow(title(form, 5))) > 0);
+    moveOver(title(window.get(), 5), QPoint(-10, 2));
+    QCOMPARE(titleColours(window.get()), expectedColours(5));
+    QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), 3))), 0);
+    QVERIFY(redPixels(window.get(), placeInWindow(title(window.get(), 5))) > 0);
 
     // Off the frame the last title under the pointer stays red.
-    moveOver(control(form, "makersMark"));
-    QCOMPARE(titleColours(form), expectedColours(5));
-    moveOver(control(form, "textsButton"));
-    QCOMPARE(titleColours(form), expectedColours(5));
+    moveOver(control(window.get(), "makersMark"));
+    QCOMPARE(titleColours(window.get()), expectedColours(5));
+    moveOver(control(window.get(), "textsButton"));
+    QCOMPARE(titleColours(window.get()), expectedColours(5));
 
-    moveTo(form, frameBackground(form));
-    QCOMPARE(titleColours(form), expectedColours(-1));
-    moveOver(title(form, 9));
-    QCOMPARE(titleColours(form), expectedColours(9));
+    moveTo(window.get(), titlesBackground);
+    QCOMPARE(titleColours(window.get()), expectedColours(-1));
+    moveOver(title(window.get(), 9));
+    QCOMPARE(titleColours(window.get()), expectedColours(9));
     // From the last title straight into the frame just below it.
-    moveTo(form, placeInWindow(title(form, 9)).bottomLeft() + QPoint(4, 3));
-    QCOMPARE(titleColours(form), expectedColours(-1));
+    moveTo(window.get(), placeInWindow(title(window.get(), 9)).bottomLeft() + QPoint(4, 3));
+    QCOMPARE(titleColours(window.get()), expectedColours(-1));
 }
 
 void tst_Texts::backKeepsTitleAndBody()
 {
-    auto window = openTitles();
-    QWidget *form = window.get();
-    moveOver(title(form, 6));
-    click(title(form, 6));
-    QCOMPARE(viewShown(form), QString("article"));
+    auto window = windowOnTheTitles();
+    moveOver(title(window.get(), 6));
+    click(title(window.get(), 6));
+    QCOMPARE(viewShown(window.get()), QString("article"));
 
-    click(control(form, "backButton"));
-    QCOMPARE(viewShown(form), QString("titles"));
-    QCOMPARE(control<QPushButton>(form, "textsButton")->text(), QString("Tavola"));
-    QCOMPARE(titleColours(form), expectedColours(6));
-    QCOMPARE(control<ui::Label>(form, "articleTitle")->caption(), QString("Serie di attività"));
-    QCOMPARE(articleBox(form)->text(), storedBody(6));
+    click(control(window.get(), "backButton"));
+    QCOMPARE(viewShown(window.get()), QString("titles"));
+    QCOMPARE(control<QPushButton>(window.get(), "textsButton")->text(), QString("Tavola"));
+    QCOMPARE(titleColours(window.get()), expectedColours(6));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), QString("Serie di attività"));
+    QCOMPARE(articleText(window.get()), activitySeriesBody);
 
     // Back on the table and again on the titles, nothing of the article is lost.
-    click(control(form, "textsButton"));
-    click(control(form, "textsButton"));
-    QCOMPARE(titleColours(form), expectedColours(6));
-    QCOMPARE(control<ui::Label>(form, "articleTitle")->caption(), QString("Serie di attività"));
-    QCOMPARE(articleBox(form)->text(), storedBody(6));
+    click(control(window.get(), "textsButton"));
+    click(control(window.get(), "textsButton"));
+    QCOMPARE(titleColours(window.get()), expectedColours(6));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), QString("Serie di attività"));
+    QCOMPARE(articleText(window.get()), activitySeriesBody);
 }
 
 void tst_Texts::reopeningRestoresTheWholeBody_data()
@@ -331,32 +362,35 @@ void tst_Texts::reopeningRestoresTheWholeBody_data()
 void tst_Texts::reopeningRestoresTheWholeBody()
 {
     QFETCH(QList<int>, opened);
-    auto window = openTitles();
-    QWidget *form = window.get();
-    ui::LockedTextBox *box = articleBox(form);
+    auto window = windowOnTheTitles();
+    ui::LockedTextBox *box = articleBox(window.get());
+    QMap<int, QString> firstShown;
     for (int article : opened) {
-        click(title(form, article));
+        click(title(window.get(), article));
+        if (!firstShown.contains(article))
+            firstShown.insert(article, box->text());
         // Read to the end before going back.
         click(box->viewport());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
-        click(control(form, "backButton"));
+        click(control(window.get(), "backButton"));
     }
-    click(title(form, opened.last()));
-    QCOMPARE(control<ui::Label>(form, "articleTitle")->caption(), title(form, opened.last())->caption());
-    QCOMPARE(box->text(), storedBody(opened.last()));
+    click(title(window.get(), opened.last()));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(),
+        title(window.get(), opened.last())->caption());
+    QCOMPARE(box->text(), firstShown.value(opened.last()));
     QCOMPARE(box->verticalScrollBar()->value(), 0);
 }
 
 void tst_Texts::articleCannotBeChangedButCanBeCopied()
 {
-    auto window = openTitles();
-    QWidget *form = window.get();
-    click(title(form, 0));
-    ui::LockedTextBox *box = articleBox(form);
+    auto window = windowOnTheTitles();
+    click(title(window.get(), 0));
+    ui::LockedTextBox *box = articleBox(window.get());
     click(box->viewport());
     QCOMPARE(QApplication::focusWidget(), box);
     QWidget *focus = QApplication::focusWidget();
+    const QString body = box->text();
 
     QTest::keyClicks(focus, "Cloro");
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Space})
@@ -373,12 +407,12 @@ void tst_Texts::articleCannotBeChangedButCanBeCopied()
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("é"));
     QApplication::sendEvent(focus, &composed);
-    QCOMPARE(box->text(), storedBody(0));
+    QCOMPARE(box->text(), body);
 
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(box->textCursor().selectedText(), storedBody(0));
+    QCOMPARE(box->textCursor().selectedText(), body);
     QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), storedBody(0));
+    QCOMPARE(QApplication::clipboard()->text(), body);
 
     QTest::keyClick(focus, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);

@@ -16,7 +16,6 @@ const QByteArray searchBoxName = "valueBox";
 const QByteArray propertyListName = "propertyList";
 const QByteArray comparisonListName = "comparisonList";
 const QByteArray articleBoxName = "articleBox";
-const QByteArray textsButtonName = "textsButton";
 
 // The entries of the one-line fields' menu, and of the article box's, which is read-only.
 const QStringList editFieldEntries {
@@ -25,16 +24,14 @@ const QStringList articleBoxEntries {"Copia", "Seleziona tutto"};
 
 // Shows the control as a user does: the comparison list with a numeric property,
 // the article box with the first article.
-void bringIntoView(const QWidget *window, const QByteArray &name)
+void bringIntoView(QWidget *window, const QByteArray &name)
 {
     if (name == comparisonListName) {
         pick(control<ui::ComboBox>(window, propertyListName), QStringLiteral("Numero atomico"));
     } else if (name == articleBoxName) {
-        click(control(window, textsButtonName));
-        click(title(window, 0));
+        openArticle(window, 0);
     }
-    if (!shown(control(window, name)))
-        qFatal("%s is not shown", name.constData());
+    QVERIFY2(shown(control(window, name)), name.constData());
 }
 
 // Where a right click lands: the edit field of a list, the page of the article box.

@@ -1,4 +1,5 @@
-// The window as it opens, its fixed geometry, and the switches between views.
+// The window as it opens, its fixed geometry, and the switches between views with the
+// clicks that make them.
 
 #include "harness.h"
 
@@ -16,6 +17,8 @@ private slots:
     void opensOnTheTableView();
     void fonts();
     void textsToggleBetweenTableAndTitles();
+    void onlyALeftClickOverTheControlOpens_data();
+    void onlyALeftClickOverTheControlOpens();
     void aSwitchChangesNothingElse();
     void tabOrder();
     void tabPassesOverHiddenControls();
@@ -118,6 +121,64 @@ void tst_Window::textsToggleBetweenTableAndTitles()
     QCOMPARE(textsButton->text(), QString("Testi"));
 }
 
+// A cell opens its card and a title its article when the left button is pressed and
+// released over it; any other button, or a release anywhere else, opens nothing.
+void tst_Window::onlyALeftClickOverTheControlOpens_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("releasedOver");
+    // The view shown after the release, the name on the card and the article's title.
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("cardName");
+    QTest::addColumn<QString>("articleTitle");
+    const std::pair<Qt::MouseButton, const char *> buttons[]
+        = {{Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+    for (const QString kind : {"cell", "title"})
+        for (const auto &[button, buttonName] : buttons)
+            for (const QString place : {"itself", "its neighbour", "the background"}) {
+                const bool opens = button == Qt::LeftButton && place == "itself";
+                const bool cell = kind == "cell";
+                QTest::addRow(
+                    "%s, %s button, released over %s", qPrintable(kind), buttonName, qPrintable(place))
+                    << kind << button << place
+                    << (opens ? (cell ? "card" : "article") : (cell ? "table" : "titles"))
+                    << (opens && cell ? "ferro" : "idrogeno") << (opens && !cell ? "Metalli" : "Titolo");
+            }
+}
+
+void tst_Window::onlyALeftClickOverTheControlOpens()
+{
+    QFETCH(QString, kind);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, releasedOver);
+    QFETCH(QString, view);
+    QFETCH(QString, cardName);
+    QFETCH(QString, articleTitle);
+    auto window = openWindow();
+    const bool onCell = kind == "cell";
+    if (!onCell)
+        openTitles(window.get());
+    QWidget *pressed = onCell ? cell(window.get(), 26) : title(window.get(), 5);
+    QWidget *neighbour = onCell ? cell(window.get(), 27) : title(window.get(), 6);
+    QPoint release = onCell ? tableBackground : titlesBackground;
+    if (releasedOver == "itself")
+        release = placeInWindow(pressed).center();
+    else if (releasedOver == "its neighbour")
+        release = placeInWindow(neighbour).center();
+    const QString articleBefore = articleText(window.get());
+
+    QTest::mousePress(window->windowHandle(), button, {}, placeInWindow(pressed).center());
+    QTest::mouseRelease(window->windowHandle(), button, {}, release);
+    QCOMPARE(viewShown(window.get()), view);
+    QCOMPARE(cardCaptions(window.get()).first(), cardName);
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), articleTitle);
+    if (articleTitle == "Metalli")
+        QVERIFY(articleText(window.get()).startsWith("Un metallo è un elemento i cui atomi"));
+    else
+        QCOMPARE(articleText(window.get()), articleBefore);
+}
+
 void tst_Window::aSwitchChangesNothingElse()
 {
     auto window = openWindow();
@@ -155,8 +216,7 @@ void tst_Window::tabOrder()
 void tst_Window::tabPassesOverHiddenControls()
 {
     auto window = openWindow();
-    QWidget *dom2 = control(window.get(), "hintButton");
-    dom2->setFocus();
+    control(window.get(), "hintButton")->setFocus();
     QStringList visited;
     for (int step = 0; step < 12; ++step) {
         pressKey(Qt::Key_Tab);

@@ -17,14 +17,6 @@
 
 namespace {
 
-const QString tableHintText
-    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
-const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
-const QString titlesHintText = QStringLiteral("Seleziona un argomento per approfondirlo");
-const QString articleHintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
-const QStringList legendCaptions {"-Nome", "-Numero atomico", "-Simbolo", "-Peso atomico (u)",
-    "-Numeri di ossidazione", "-Temperatura di fusione (°C)", "-Temperatura di ebollizione (°C)",
-    "-Energia di ioniz- zazione (Kj/mol)", "-Elettronegatività (secondo Pauling)"};
 const QColor markColour(0xFF, 0x00, 0xFF);
 const QColor plainColour(0x00, 0x00, 0x00);
 

@@ -29,7 +29,7 @@ Session::Session(int screenEvery)
 {
     qApp->installEventFilter(this);
     const auto tellModel = [this](const char *button, void (Model::*clicked)()) {
-        connect(control<QAbstractButton>(window(), button), &QAbstractButton::clicked, this,
+        connect(control<QPushButton>(window(), button), &QAbstractButton::clicked, this,
             [this, clicked] { (model_.*clicked)(); });
     };
     tellModel("previousButton", &Model::clickPrevious);
@@ -38,9 +38,9 @@ Session::Session(int screenEvery)
     tellModel("textsButton", &Model::clickTexts);
     tellModel("hintButton", &Model::clickHint);
     tellModel("legendButton", &Model::clickLegend);
-    connect(control<QAbstractButton>(window(), "searchButton"), &QAbstractButton::clicked, this,
+    connect(control<QPushButton>(window(), "searchButton"), &QAbstractButton::clicked, this,
         &Session::searchClicked);
-    connect(control<QAbstractButton>(window(), "resetButton"), &QAbstractButton::clicked, this,
+    connect(control<QPushButton>(window(), "resetButton"), &QAbstractButton::clicked, this,
         &Session::resetClicked);
 }
 
