@@ -1,7 +1,8 @@
 // What a screen reader learns of the window through Qt's accessibility: the names,
-// descriptions and roles of the cells, the buttons, the lists, the boxes and the card.
+// descriptions and roles of the cells, the buttons, the lists, the boxes and the card,
+// and the press action that opens a cell or a title as a click does.
 // Qt announces changes only to a screen reader that listens, which the offscreen
-// platform has none of; tests/lettore.py hears them over AT-SPI.
+// platform has none of; tests/screen_reader.py hears them over AT-SPI.
 
 #include "harness.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 const QString marked = QStringLiteral("Evidenziato dalla ricerca");
 const QString unmarked = QStringLiteral("Non evidenziato dalla ricerca");
+// The card's nine values, in the order the card fills them.
+const QStringList cardValueLabels {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue",
+    "oxidationStatesValue", "meltingPointValue", "boilingPointValue", "ionisationEnergyValue",
+    "electronegativityValue"};
 
 QAccessibleInterface *reader(QWidget *control)
 {
@@ -51,21 +56,51 @@ QList<int> cellsDescribed(const QWidget *window, const QString &text)
     return cells;
 }
 
-// Brings up a view as a user does, from the table view as the window opens.
+// Brings up a view as a user does, from the table view as the window opens; "titles
+// with the hint" and the like press "?" there.
 void bringUp(QWidget *window, const QString &view)
 {
     const auto press = [window](const char *name) { click(control(window, name)); };
-    if (view == u"card" || view == u"table after the card") {
+    const QString withHint = QStringLiteral(" with the hint");
+    const QString plainView = view.endsWith(withHint) ? view.chopped(withHint.size()) : view;
+    if (plainView == u"card" || plainView == u"table after the card") {
         click(cell(window, 26));
-        if (view == u"table after the card")
+        if (plainView == u"table after the card")
             press("backButton");
-    } else if (view == u"titles" || view == u"article" || view == u"table after the titles") {
+    } else if (plainView == u"titles" || plainView == u"article" || plainView == u"table after the titles") {
         press("textsButton");
-        if (view == u"article")
+        if (plainView == u"article")
             click(title(window, 0));
-        if (view == u"table after the titles")
+        if (plainView == u"table after the titles")
             press("textsButton");
     }
+    if (plainView != view)
+        press("hintButton");
+}
+
+// "cells 26", "titles 0", or the name of a label of its own.
+ui::Label *labelCalled(const QWidget *window, const QString &label)
+{
+    const QString name = label.section(u' ', 0, 0);
+    if (name == u"cells")
+        return cell(window, label.section(u' ', 1).toInt());
+    if (name == u"titles")
+        return title(window, label.section(u' ', 1).toInt());
+    return control<ui::Label>(window, qPrintable(name));
+}
+
+QAccessibleActionInterface *actions(QWidget *control)
+{
+    QAccessibleActionInterface *found = reader(control)->actionInterface();
+    if (!found)
+        qFatal("%s has no actions", qPrintable(control->objectName()));
+    return found;
+}
+
+// As a screen reader, voice control or a switch does it, with no pointer.
+void pressThroughTheReader(QWidget *control)
+{
+    actions(control)->doAction(QAccessibleActionInterface::pressAction());
 }
 
 void search(QWidget *window, const QString &property, const QString &comparison, const QString &value)
@@ -93,6 +128,10 @@ private slots:
     void listsReadOutWhatTheyShow();
     void cardLabelsReadTheirValuesAndNameTheirFields();
     void framesAreNamedByTheirCaptions();
+    void onlyCellsAndTitlesOnScreenOfferThePress_data();
+    void onlyCellsAndTitlesOnScreenOfferThePress();
+    void pressingOpensWhatAClickOpens_data();
+    void pressingOpensWhatAClickOpens();
 };
 
 void tst_Accessibility::cellsNameTheirElements_data()
@@ -266,16 +305,13 @@ void tst_Accessibility::listsReadOutWhatTheyShow()
 // the field, as its tooltip gives it.
 void tst_Accessibility::cardLabelsReadTheirValuesAndNameTheirFields()
 {
-    const QStringList labels {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue",
-        "oxidationStatesValue", "meltingPointValue", "boilingPointValue", "ionisationEnergyValue",
-        "electronegativityValue"};
     const QStringList fields {"Nome", "Numero atomico", "Simbolo", "Peso atomico", "Numeri di ossidazione",
         "Temperatura di fusione", "Temperatura di ebollizione", "Energia di ionizzazione",
         "Elettronegatività"};
     auto window = openWindow();
-    const auto readOut = [&window, &labels](QAccessible::Text text) {
+    const auto readOut = [&window](QAccessible::Text text) {
         QStringList read;
-        for (const QString &label : labels)
+        for (const QString &label : cardValueLabels)
             read << reader(control(window.get(), qPrintable(label)))->text(text);
         return read;
     };
@@ -291,7 +327,7 @@ void tst_Accessibility::cardLabelsReadTheirValuesAndNameTheirFields()
     QCOMPARE(readOut(QAccessible::Name).first(), QString("-Nome"));
     QCOMPARE(readOut(QAccessible::Name), cardCaptions(window.get()));
     QCOMPARE(readOut(QAccessible::Description), fields);
-    for (const QString &label : labels)
+    for (const QString &label : cardValueLabels)
         QCOMPARE(reader(control(window.get(), qPrintable(label)))->role(), QAccessible::StaticText);
 }
 
@@ -303,6 +339,111 @@ void tst_Accessibility::framesAreNamedByTheirCaptions()
     QCOMPARE(name(control(window.get(), "titlesFrame")), QString("Testi"));
     QCOMPARE(name(control(window.get(), "articleFrame")), QString("Articolo"));
     QCOMPARE(name(window.get()), QString("Tavola degli elementi"));
+}
+
+void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<bool>("pressable");
+    const auto row = [](const char *view, const char *label, bool onScreen, bool pressable) {
+        QTest::addRow("%s on the %s", label, view) << view << label << onScreen << pressable;
+    };
+    row("table", "cells 1", true, true);
+    row("table", "cells 26", true, true);
+    row("table", "cells 109", true, true);
+    row("table after the card", "cells 26", true, true);
+    row("titles", "titles 0", true, true);
+    row("titles", "titles 9", true, true);
+    for (const QString &value : cardValueLabels)
+        row("card", qPrintable(value), true, false);
+    row("card", "makersMark", true, false);
+    row("table with the hint", "tableHint", true, false);
+    row("titles with the hint", "titlesHint", true, false);
+    row("article", "articleTitle", true, false);
+    // No click reaches a cell or a title the view hides, and neither does a press.
+    row("card", "cells 26", false, false);
+    row("titles", "cells 26", false, false);
+    row("article", "cells 26", false, false);
+    row("table", "titles 0", false, false);
+    row("card", "titles 0", false, false);
+    row("article", "titles 0", false, false);
+}
+
+void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, label);
+    QFETCH(bool, onScreen);
+    QFETCH(bool, pressable);
+    auto window = openWindow();
+    bringUp(window.get(), view);
+    ui::Label *found = labelCalled(window.get(), label);
+    QCOMPARE(shown(found), onScreen);
+    QCOMPARE(actions(found)->actionNames(),
+        pressable ? QStringList {QAccessibleActionInterface::pressAction()} : QStringList {});
+    // The press takes no tab stop and leaves the label read as static text.
+    QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(reader(found)->role(), QAccessible::StaticText);
+    QVERIFY(reader(found)->state().readOnly);
+    if (pressable)
+        return;
+    // Pressed all the same, it changes nothing.
+    const QString viewBefore = viewShown(window.get());
+    const QStringList before = snapshot(window.get());
+    QSignalSpy clicks(found, &ui::Label::clicked);
+    pressThroughTheReader(found);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(viewShown(window.get()), viewBefore);
+    QCOMPARE(snapshot(window.get()), before);
+}
+
+void tst_Accessibility::pressingOpensWhatAClickOpens_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("caption");
+    const auto row
+        = [](const char *name, const char *view, const char *label, const char *opened, const char *shows,
+              const char *caption) { QTest::newRow(name) << view << label << opened << shows << caption; };
+    row("iron", "table", "cells 26", "card", "nameValue", "ferro");
+    row("hydrogen", "table", "cells 1", "card", "nameValue", "idrogeno");
+    row("meitnerium", "table", "cells 109", "card", "nameValue", "meitnerio");
+    row("cerium, back from a card", "table after the card", "cells 58", "card", "symbolValue", "Ce");
+    row("first title", "titles", "titles 0", "article", "articleTitle", "La tavola periodica degli elementi");
+    row("last title", "titles", "titles 9", "article", "articleTitle", "Leghe");
+}
+
+// The press opens the card or the article, with everything the window shows just as
+// a click over the same label leaves it.
+void tst_Accessibility::pressingOpensWhatAClickOpens()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, label);
+    QFETCH(QString, opened);
+    QFETCH(QString, shows);
+    QFETCH(QString, caption);
+    QStringList afterTheClick;
+    {
+        auto window = openWindow();
+        bringUp(window.get(), view);
+        click(labelCalled(window.get(), label));
+        QCOMPARE(viewShown(window.get()), opened);
+        afterTheClick = snapshot(window.get());
+    }
+    auto window = openWindow();
+    bringUp(window.get(), view);
+    ui::Label *pressed = labelCalled(window.get(), label);
+    QSignalSpy clicks(pressed, &ui::Label::clicked);
+    pressThroughTheReader(pressed);
+    QCOMPARE(clicks, (QList<QVariantList> {{pressed->index()}}));
+    QCOMPARE(viewShown(window.get()), opened);
+    QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->caption(), caption);
+    QCOMPARE(name(control(window.get(), qPrintable(shows))), caption);
+    QCOMPARE(snapshot(window.get()), afterTheClick);
 }
 
 TAVOLA_TEST_MAIN(tst_Accessibility)

@@ -129,6 +129,7 @@ TableView::TableView(ui::Frame *frame)
         cell->setAlignment(Qt::AlignCenter);
         cell->setGeometry(places[element]);
         cell->setAccessibleName(spokenName(catalogue[element]));
+        cell->setPressable(true);
         connect(cell, &ui::Label::mouseMoved, this, &TableView::hover);
         connect(cell, &ui::Label::clicked, this, &TableView::elementChosen);
         cells[element] = cell;

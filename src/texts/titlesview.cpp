@@ -26,6 +26,7 @@ TitlesView::TitlesView(ui::Frame *frame)
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
         title->resize(title->width(), twips(240));
+        title->setPressable(true);
         connect(title, &ui::Label::clicked, this, &TitlesView::articleChosen);
         connect(title, &ui::Label::mouseMoved, this, &TitlesView::hover);
         titles[article] = title;

@@ -1,13 +1,81 @@
 #include "toolkit/label.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
+#include <mutex>
+
 namespace ui {
+
+namespace {
+
+    // What Qt's own interface for labels reports of a text label (read-only static text,
+    // named by the accessible name or else by the caption, described by the accessible
+    // description or the tooltip), and the press action of a pressable label. The action
+    // is offered and done only while the label is on screen, where a click can reach it.
+    class AccessibleLabel : public QAccessibleWidget {
+    public:
+        explicit AccessibleLabel(Label *label)
+            : QAccessibleWidget(label, QAccessible::StaticText)
+        {
+        }
+
+        QString text(QAccessible::Text kind) const override
+        {
+            if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+                return label()->caption();
+            return QAccessibleWidget::text(kind);
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            state.readOnly = true;
+            return state;
+        }
+
+        QStringList actionNames() const override
+        {
+            QStringList names = QAccessibleWidget::actionNames();
+            if (offersPress())
+                names << pressAction();
+            return names;
+        }
+
+        void doAction(const QString &action) override
+        {
+            if (action == pressAction() && offersPress())
+                label()->click();
+            else
+                QAccessibleWidget::doAction(action);
+        }
+
+    private:
+        Label *label() const { return static_cast<Label *>(widget()); }
+        bool offersPress() const
+        {
+            return label()->pressable() && label()->isVisible() && label()->isEnabled();
+        }
+    };
+
+    QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
+    {
+        auto *label = qobject_cast<Label *>(object);
+        if (label && className == QLatin1String(Label::staticMetaObject.className()))
+            return new AccessibleLabel(label);
+        return nullptr;
+    }
+
+} // namespace
 
 Label::Label(QWidget *parent, const char *name, int index)
     : QLabel(parent)
     , index_(index)
 {
+    // Qt makes a widget's accessibility interface the first time a reader asks for
+    // it, so a factory installed with the first label is there for every label.
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, QAccessible::installFactory, accessibleLabel);
     setObjectName(QString::fromUtf8(name));
     setTextFormat(Qt::PlainText);
     // Moves arrive without a button held, and stop here: the frame behind a label
@@ -92,7 +160,12 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked(index_);
+        click();
+}
+
+void Label::click()
+{
+    emit clicked(index_);
 }
 
 } // namespace ui

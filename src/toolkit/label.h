@@ -1,6 +1,8 @@
 // A label: a plain-text caption with colours, boldness and size that read back as
 // last set, and click and pointer-move events that carry the label's index when it
-// belongs to a control array.
+// belongs to a control array. A screen reader reads it as static text, named by its
+// accessible name or else by its caption; a pressable label also offers the press
+// action, which does what a left click does.
 #pragma once
 
 #include <QLabel>
@@ -31,6 +33,15 @@ public:
     // The label follows its caption's size, as titles do.
     void setAutoSize(bool autoSize);
 
+    // Whether the accessibility interface offers the press action while the label is
+    // on screen; for labels that open something, which takes no keyboard focus and
+    // changes nothing drawn.
+    bool pressable() const { return pressable_; }
+    void setPressable(bool pressable) { pressable_ = pressable; }
+
+    // What a left click over the label does.
+    void click();
+
 signals:
     void clicked(int index);
     void mouseMoved(int index);
@@ -45,6 +56,7 @@ private:
 
     int index_;
     bool autoSize_ = false;
+    bool pressable_ = false;
 };
 
 } // namespace ui
