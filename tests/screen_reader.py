@@ -1,6 +1,7 @@
 """The running program as a screen reader finds it over AT-SPI: reads the tree of the
 window, then uses it as a reader's user does, through the accessible actions and the
-editable text, and hears what changes. Run by tests/screen_reader.sh, which starts the
+editable text (opening a card and an article by the press actions of a cell and a
+title), and hears what changes. Run by tests/screen_reader.sh, which starts the
 program; exits 1 with the first thing that is not as it should be."""
 
 import re
@@ -99,13 +100,31 @@ class Window:
     def frame(self, name):
         return named(self.nodes(pyatspi.ROLE_FILLER), name, "frames")
 
+    def labels_in(self, frame):
+        return [n for n in self.nodes(pyatspi.ROLE_LABEL) if n.parent.name == frame]
 
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
+    def card(self):
+        """The card's values by the fields they show."""
+        return {n.description: n.name for n in self.labels_in("Elemento")}
+
+    def offer_actions(self, expected, view):
+        """Fails unless the labels with an action are those named, on the view shown."""
+        offered = {n.name for n in self.nodes(pyatspi.ROLE_LABEL) if action_names(n)}
+        if offered != set(expected):
+            fail(f"on the {view} {sorted(offered - set(expected))} offer an action and "
+                 f"{sorted(set(expected) - offered)} none")
+
+
+def action_names(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(node):
+    names = action_names(node)
     if "Press" not in names:
-        fail(f'"{button.name}" has no Press action, only {names}')
-    action.doAction(names.index("Press"))
+        fail(f'"{node.name}" has no Press action, only {names}')
+    node.queryAction().doAction(names.index("Press"))
 
 
 def read_the_table(window):
@@ -142,7 +161,7 @@ def read_the_controls(window):
     if not any(n.name == "Valore da cercare" for n in window.nodes(pyatspi.ROLE_TEXT)):
         fail("no text box reads as the value to search")
 
-    card = {n.description: n.name for n in window.nodes(pyatspi.ROLE_LABEL) if n.parent.name == "Elemento"}
+    card = window.card()
     if card.get("Nome") != "idrogeno" or card.get("Peso atomico") != "1,008":
         fail(f"the hidden card reads {card}")
 
@@ -181,6 +200,46 @@ def switch_views(window):
         fail("the toggle does not read Testi again on the table view")
 
 
+def open_a_card_and_an_article(window):
+    """Opens iron's card from its cell and the first article from its title, through
+    their press actions alone, and reads what they show."""
+    cells = window.cells()
+    window.offer_actions([c.name for c in cells.values()], "table view")
+    press(cells[26])
+    wait_for("iron's card showing", lambda: showing(window.frame("Elemento")))
+    name = only((n for n in window.labels_in("Elemento") if n.description == "Nome"), "names on the card")
+    wait_for("the card reading iron", lambda: name.name == "ferro")
+    card = window.card()
+    if (card.get("Simbolo"), card.get("Numero atomico"), card.get("Peso atomico")) != ("Fe", "26", "55,85"):
+        fail(f"iron's card reads {card}")
+    if showing(window.frame("Sistema periodico degli elementi")):
+        fail("the table view still shows under iron's card")
+    window.offer_actions([], "card")
+
+    press(window.button("Indietro: torna alla tavola periodica"))
+    wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
+    press(window.button("Testi: mostra l'elenco dei testi da leggere"))
+    wait_for("the titles view showing", lambda: showing(window.frame("Testi")))
+    titles = [n for n in window.labels_in("Testi") if showing(n)]
+    if len(titles) != 10:
+        fail(f"the titles view shows {[t.name for t in titles]}")
+    window.offer_actions([t.name for t in titles], "titles view")
+    press(named(titles, "La tavola periodica degli elementi", "titles"))
+    wait_for("the article view showing", lambda: showing(window.frame("Articolo")))
+    heading = only(window.labels_in("Articolo"), "labels in the article view")
+    wait_for("the first article's title", lambda: heading.name == "La tavola periodica degli elementi")
+    body = named(window.nodes(pyatspi.ROLE_TEXT), "Testo dell'articolo", "text boxes").queryText()
+    if not body.getText(0, -1).startswith("La tavola periodica è uno schema"):
+        fail(f'the first article reads "{body.getText(0, 60)}"')
+    if showing(window.frame("Testi")):
+        fail("the titles view still shows under the article")
+
+    press(window.button("Indietro: torna all'elenco dei testi"))
+    wait_for("the titles view back", lambda: showing(window.frame("Testi")))
+    press(window.button("Tavola: torna alla tavola periodica"))
+    wait_for("the table view at the end", lambda: showing(window.frame("Sistema periodico degli elementi")))
+
+
 def main():
     app = wait_for("the program on the accessibility bus", application, seconds=20)
     window = Window(app)
@@ -195,7 +254,8 @@ def main():
     read_the_controls(window)
     search_and_reset(window, heard)
     switch_views(window)
-    print("screen reader: the window reads out over AT-SPI")
+    open_a_card_and_an_article(window)
+    print("screen reader: the window reads out over AT-SPI, and its cells and titles open")
 
 
 if __name__ == "__main__":
