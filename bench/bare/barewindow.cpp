@@ -170,12 +170,13 @@ BareWindow::BareWindow()
     }
 
     const std::array<QRect, catalogueRows> places = cellPlaces();
+    auto *cells = new ui::LabelArray(this);
     for (int index = 1; index <= lastElement; ++index) {
-        auto *cellLabel = new ui::Label(frames[tableView], "cells", index);
-        cellLabel->setCaption(QString(catalogue[index].text(Field::symbol)));
-        cellLabel->setAlignment(Qt::AlignCenter);
-        cellLabel->setBackColor(categoryColours[int(catalogue[index].category)]);
-        cellLabel->setGeometry(places[index]);
+        auto *cell = new ui::Label(frames[tableView], "cells", cells, index);
+        cell->setCaption(QString(catalogue[index].text(Field::symbol)));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setBackColor(categoryColours[int(catalogue[index].category)]);
+        cell->setGeometry(places[index]);
     }
     new ui::Line(frames[tableView], "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
 

@@ -118,20 +118,20 @@ QString spokenName(const Element &element)
 TableView::TableView(ui::Frame *frame)
     : QObject(frame)
 {
+    auto *cellArray = new ui::LabelArray(this);
+    connect(cellArray, &ui::LabelArray::mouseMoved, this, &TableView::hover);
+    connect(cellArray, &ui::LabelArray::clicked, this, &TableView::elementChosen);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     std::array<QRect, catalogueRows> places {};
     for (const Run &run : periodicGrid)
         for (int offset = 0; offset < run.count; ++offset)
             places[run.first + offset] = twips(120 + 240 * (run.column + offset), run.top, 255, 255);
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new ui::Label(frame, "cells", element);
+        auto *cell = new ui::Label(frame, "cells", cellArray, element);
         cell->setCaption(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         cell->setGeometry(places[element]);
         cell->setAccessibleName(spokenName(catalogue[element]));
-        cell->setPressable(true);
-        connect(cell, &ui::Label::mouseMoved, this, &TableView::hover);
-        connect(cell, &ui::Label::clicked, this, &TableView::elementChosen);
         cells[element] = cell;
         setMarked(element, false);
     }

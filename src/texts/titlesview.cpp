@@ -16,9 +16,12 @@ constexpr QColor hoverColour(0xFF, 0x00, 0x00);
 TitlesView::TitlesView(ui::Frame *frame)
     : QObject(frame)
 {
+    auto *titleArray = new ui::LabelArray(this);
+    connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::articleChosen);
+    connect(titleArray, &ui::LabelArray::mouseMoved, this, &TitlesView::hover);
     // A title keeps the toolkit's text colour until the pointer first moves over the view.
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new ui::Label(frame, "titles", article);
+        auto *title = new ui::Label(frame, "titles", titleArray, article);
         title->setFont(msSansSerif(9.75));
         title->move(twips(120), twips(600 + 240 * article));
         title->setCaption(QString::fromUtf8(articles[article].title));
@@ -26,9 +29,6 @@ TitlesView::TitlesView(ui::Frame *frame)
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
         title->resize(title->width(), twips(240));
-        title->setPressable(true);
-        connect(title, &ui::Label::clicked, this, &TitlesView::articleChosen);
-        connect(title, &ui::Label::mouseMoved, this, &TitlesView::hover);
         titles[article] = title;
     }
     connect(frame, &ui::Frame::mouseMoved, this, &TitlesView::paintBlack);

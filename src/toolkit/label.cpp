@@ -52,10 +52,7 @@ namespace {
 
     private:
         Label *label() const { return static_cast<Label *>(widget()); }
-        bool offersPress() const
-        {
-            return label()->pressable() && label()->isVisible() && label()->isEnabled();
-        }
+        bool offersPress() const { return label()->array() && label()->isVisible() && label()->isEnabled(); }
     };
 
     QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
@@ -68,9 +65,15 @@ namespace {
 
 } // namespace
 
-Label::Label(QWidget *parent, const char *name, int index)
+Label::Label(QWidget *parent, const char *name, LabelArray *array, int index)
+    : Label(parent, name)
+{
+    array_ = array;
+    index_ = index;
+}
+
+Label::Label(QWidget *parent, const char *name)
     : QLabel(parent)
-    , index_(index)
 {
     // Qt makes a widget's accessibility interface the first time a reader asks for
     // it, so a factory installed with the first label is there for every label.
@@ -148,7 +151,8 @@ void Label::setAutoSize(bool autoSize)
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseMoved(index_);
+    if (array_)
+        emit array_->mouseMoved(index_);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -165,7 +169,8 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 
 void Label::click()
 {
-    emit clicked(index_);
+    if (array_)
+        emit array_->clicked(index_);
 }
 
 } // namespace ui

@@ -1,19 +1,32 @@
 // A label: a plain-text caption with colours, boldness and size that read back as
-// last set, and click and pointer-move events that carry the label's index when it
-// belongs to a control array. A screen reader reads it as static text, named by its
-// accessible name or else by its caption; a pressable label also offers the press
-// action, which does what a left click does.
+// last set. Labels handled alike form a control array, whose one object reports the
+// clicks and pointer moves of all of them with the index of the label, so that a view
+// connects once for the whole array. A screen reader reads a label as static text,
+// named by its accessible name or else by its caption; a label of an array also offers
+// the press action, which does what a left click does.
 #pragma once
 
 #include <QLabel>
 
 namespace ui {
 
+class LabelArray : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void clicked(int index);
+    void mouseMoved(int index);
+};
+
 class Label : public QLabel {
     Q_OBJECT
 public:
-    Label(QWidget *parent, const char *name, int index = -1);
+    Label(QWidget *parent, const char *name);
+    Label(QWidget *parent, const char *name, LabelArray *array, int index);
 
+    LabelArray *array() const { return array_; }
     int index() const { return index_; }
 
     QString caption() const { return text(); }
@@ -33,18 +46,8 @@ public:
     // The label follows its caption's size, as titles do.
     void setAutoSize(bool autoSize);
 
-    // Whether the accessibility interface offers the press action while the label is
-    // on screen; for labels that open something, which takes no keyboard focus and
-    // changes nothing drawn.
-    bool pressable() const { return pressable_; }
-    void setPressable(bool pressable) { pressable_ = pressable; }
-
-    // What a left click over the label does.
+    // What a left click over the label does: the array's click, if it has one.
     void click();
-
-signals:
-    void clicked(int index);
-    void mouseMoved(int index);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -54,9 +57,9 @@ protected:
 private:
     void setColour(QPalette::ColorRole role, const QColor &colour);
 
-    int index_;
+    LabelArray *array_ = nullptr;
+    int index_ = -1;
     bool autoSize_ = false;
-    bool pressable_ = false;
 };
 
 } // namespace ui
