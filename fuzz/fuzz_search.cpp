@@ -47,14 +47,14 @@ protected:
 };
 
 struct Window {
-    MainWindow form;
+    MainWindow mainWindow;
     Answerer answerer;
     std::array<ui::Label *, catalogueRows> cells {};
     ui::ComboBox *propertyList = nullptr;
     ui::ComboBox *comparisonList = nullptr;
     QLineEdit *valueBox = nullptr;
     QPushButton *searchButton = nullptr;
-    QPushButton *azzera = nullptr;
+    QPushButton *resetButton = nullptr;
 };
 
 Window *window = nullptr;
@@ -115,15 +115,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     new QApplication(qtArgc, qtArgv);
     prepareApplication();
     window = new Window;
-    window->form.show();
+    window->mainWindow.show();
     qApp->installEventFilter(&window->answerer);
-    for (ui::Label *cell : window->form.findChildren<ui::Label *>(QStringLiteral("cells")))
+    for (ui::Label *cell : window->mainWindow.findChildren<ui::Label *>(QStringLiteral("cells")))
         window->cells[cell->index()] = cell;
-    window->propertyList = window->form.findChild<ui::ComboBox *>(QStringLiteral("propertyList"));
-    window->comparisonList = window->form.findChild<ui::ComboBox *>(QStringLiteral("comparisonList"));
-    window->valueBox = window->form.findChild<QLineEdit *>(QStringLiteral("valueBox"));
-    window->searchButton = window->form.findChild<QPushButton *>(QStringLiteral("searchButton"));
-    window->azzera = window->form.findChild<QPushButton *>(QStringLiteral("resetButton"));
+    window->propertyList = window->mainWindow.findChild<ui::ComboBox *>(QStringLiteral("propertyList"));
+    window->comparisonList = window->mainWindow.findChild<ui::ComboBox *>(QStringLiteral("comparisonList"));
+    window->valueBox = window->mainWindow.findChild<QLineEdit *>(QStringLiteral("valueBox"));
+    window->searchButton = window->mainWindow.findChild<QPushButton *>(QStringLiteral("searchButton"));
+    window->resetButton = window->mainWindow.findChild<QPushButton *>(QStringLiteral("resetButton"));
     return 0;
 }
 
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             int(window->answerer.texts.size()), int(boxes.size()));
         std::abort();
     }
-    window->azzera->click();
+    window->resetButton->click();
     if (!marked().isEmpty() || !window->valueBox->text().isEmpty()) {
         std::fprintf(stderr, "Azzera left marks on %s, or the value\n", qPrintable(without(marked(), {})));
         std::abort();

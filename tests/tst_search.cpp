@@ -127,10 +127,10 @@ private slots:
     void panelPlaces_data();
     void panelPlaces();
     void atStartUp();
-    void mumShownForNumericProperties_data();
-    void mumShownForNumericProperties();
-    void mumFollowsEachKeystroke();
-    void mumKeepsItsTextWhileHidden();
+    void comparisonListShownForNumericProperties_data();
+    void comparisonListShownForNumericProperties();
+    void comparisonListFollowsEachKeystroke();
+    void comparisonListKeepsItsTextWhileHidden();
     void search_data();
     void search();
     void equalTextWhateverTheHiddenComparisonSays();
@@ -139,8 +139,8 @@ private slots:
     void marksSurvivePointerMovesAndViewSwitches();
     void theMessageBox();
     void enterStartsNoSearch();
-    void azzeraTakesEveryMarkOff();
-    void azzeraWithNoMarksEmptiesTheValueOnly();
+    void resetTakesEveryMarkOff();
+    void resetWithNoMarksEmptiesTheValueOnly();
     void sameResultsUnderOtherLocales_data();
     void sameResultsUnderOtherLocales();
 };
@@ -203,11 +203,11 @@ void tst_Search::atStartUp()
     QCOMPARE(marked(window.get()), QList<int> {});
 }
 
-void tst_Search::mumShownForNumericProperties_data()
+void tst_Search::comparisonListShownForNumericProperties_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<bool>("picked");
-    QTest::addColumn<bool>("mumShown");
+    QTest::addColumn<bool>("comparisonListShown");
     for (const QString &entry : propertyEntries) {
         const bool numeric = entry != "Nome" && entry != "Simbolo" && entry != "Numeri di ossidazione";
         QTest::addRow("picked %s", qPrintable(entry)) << entry << true << numeric;
@@ -224,22 +224,22 @@ void tst_Search::mumShownForNumericProperties_data()
     QTest::newRow("typed with an emoji") << QString::fromUtf8("Peso atomico😀") << false << false;
 }
 
-void tst_Search::mumShownForNumericProperties()
+void tst_Search::comparisonListShownForNumericProperties()
 {
     QFETCH(QString, property);
     QFETCH(bool, picked);
-    QFETCH(bool, mumShown);
+    QFETCH(bool, comparisonListShown);
     auto window = openWindow();
     if (picked)
         pick(propertyList(window.get()), property);
     else
         typeInto(propertyList(window.get()), property);
     QCOMPARE(propertyList(window.get())->text(), property);
-    QCOMPARE(shown(comparisonList(window.get())), mumShown);
+    QCOMPARE(shown(comparisonList(window.get())), comparisonListShown);
     QCOMPARE(comparisonList(window.get())->text(), QString("Uguale a"));
 }
 
-void tst_Search::mumFollowsEachKeystroke()
+void tst_Search::comparisonListFollowsEachKeystroke()
 {
     auto window = openWindow();
     ui::ComboBox *list = propertyList(window.get());
@@ -256,7 +256,7 @@ void tst_Search::mumFollowsEachKeystroke()
     QVERIFY(!shown(comparisonList(window.get())));
 }
 
-void tst_Search::mumKeepsItsTextWhileHidden()
+void tst_Search::comparisonListKeepsItsTextWhileHidden()
 {
     auto window = openWindow();
     pick(propertyList(window.get()), "Peso atomico");
@@ -511,7 +511,7 @@ void tst_Search::enterStartsNoSearch()
     QCOMPARE(marked(window.get()), QList<int> {26});
 }
 
-void tst_Search::azzeraTakesEveryMarkOff()
+void tst_Search::resetTakesEveryMarkOff()
 {
     auto window = openWindow();
     ::search(window.get(), "Simbolo", "", "Fe");
@@ -534,7 +534,7 @@ void tst_Search::azzeraTakesEveryMarkOff()
         QCOMPARE(cell(window.get(), row)->backColor(), backs[row - 1]);
 }
 
-void tst_Search::azzeraWithNoMarksEmptiesTheValueOnly()
+void tst_Search::resetWithNoMarksEmptiesTheValueOnly()
 {
     auto window = openWindow();
     typeInto(valueBox(window.get()), "ferro");
