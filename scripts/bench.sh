@@ -14,6 +14,10 @@ if [[ ! -x build/bench/benchmarks ]]; then
     cmake --build build --parallel "$(nproc)" >/dev/null
 fi
 
+# A program's pages that the build has just written stay dirty in the page cache until
+# they are written back, and count meanwhile as the program's own private memory.
+sync
+
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 server=$!
