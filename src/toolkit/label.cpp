@@ -11,8 +11,9 @@ namespace {
 
     // What Qt's own interface for labels reports of a text label (read-only static text,
     // named by the accessible name or else by the caption, described by the accessible
-    // description or the tooltip), and the press action of a pressable label. The action
-    // is offered and done only while the label is on screen, where a click can reach it.
+    // description or the tooltip), and the press action of a label in a control array.
+    // The action is offered and done only while the label is on screen, where a click can
+    // reach it.
     class AccessibleLabel : public QAccessibleWidget {
     public:
         explicit AccessibleLabel(Label *label)
