@@ -64,15 +64,15 @@ void bringUp(QWidget *window, const QString &view)
     const QString withHint = QStringLiteral(" with the hint");
     const QString plainView = view.endsWith(withHint) ? view.chopped(withHint.size()) : view;
     if (plainView == u"card" || plainView == u"table after the card") {
-        click(cell(window, 26));
+        openCard(window, 26);
         if (plainView == u"table after the card")
             press("backButton");
-    } else if (plainView == u"titles" || plainView == u"article" || plainView == u"table after the titles") {
-        press("textsButton");
-        if (plainView == u"article")
-            click(title(window, 0));
+    } else if (plainView == u"titles" || plainView == u"table after the titles") {
+        openTitles(window);
         if (plainView == u"table after the titles")
             press("textsButton");
+    } else if (plainView == u"article") {
+        openArticle(window, 0);
     }
     if (plainView != view)
         press("hintButton");

@@ -5,15 +5,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QString joinedBody(int article)
-{
-    return articles[article].body();
-}
-
-} // namespace
-
 class tst_ArticleFacts : public QObject {
     Q_OBJECT
 
@@ -80,7 +71,7 @@ void tst_ArticleFacts::mendedFacts()
     QFETCH(int, article);
     QFETCH(QString, mended);
     QFETCH(QString, faulty);
-    const QString body = joinedBody(article);
+    const QString body = articles[article].body();
     QVERIFY2(body.contains(mended), qPrintable("missing: " + mended));
     QVERIFY2(!body.contains(faulty), qPrintable("still there: " + faulty));
 }
@@ -105,7 +96,7 @@ void tst_ArticleFacts::lengthsStayClose()
 {
     QFETCH(int, article);
     QFETCH(int, writtenLength);
-    const qsizetype length = joinedBody(article).length();
+    const qsizetype length = articles[article].body().length();
     QVERIFY2(length >= writtenLength * 0.9 && length <= writtenLength * 1.1,
         qPrintable(QString("%1 characters, %2 when written").arg(length).arg(writtenLength)));
 }

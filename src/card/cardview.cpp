@@ -26,7 +26,7 @@ struct CardField {
 };
 
 // In field order.
-const std::array<CardField, fieldCount> cardFields = {{
+constexpr std::array<CardField, fieldCount> cardFields = {{
     {"nameValue", twips(120, 240, 4215, 495), 18, false, centred, u"-Nome"},
     {"atomicNumberValue", twips(240, 840, 1815, 615), 18, true, flushLeft, u"-Numero atomico"},
     {"symbolValue", twips(240, 1440, 1815, 1215), 24, true, flushLeft, u"-Simbolo"},
