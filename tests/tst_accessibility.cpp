@@ -347,28 +347,31 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("onScreen");
     QTest::addColumn<bool>("pressable");
-    const auto row = [](const char *view, const char *label, bool onScreen, bool pressable) {
-        QTest::addRow("%s on the %s", label, view) << view << label << onScreen << pressable;
+    QTest::addColumn<bool>("tabStop");
+    const auto row = [](const char *view, const char *label, bool onScreen, bool pressable, bool tabStop) {
+        QTest::addRow("%s on the %s", label, view) << view << label << onScreen << pressable << tabStop;
     };
-    row("table", "cells 1", true, true);
-    row("table", "cells 26", true, true);
-    row("table", "cells 109", true, true);
-    row("table after the card", "cells 26", true, true);
-    row("titles", "titles 0", true, true);
-    row("titles", "titles 9", true, true);
+    // The cells' one stop is the cell of the element the card last showed, the
+    // titles' the title last opened.
+    row("table", "cells 1", true, true, true);
+    row("table", "cells 26", true, true, false);
+    row("table", "cells 109", true, true, false);
+    row("table after the card", "cells 26", true, true, true);
+    row("titles", "titles 0", true, true, true);
+    row("titles", "titles 9", true, true, false);
     for (const QString &value : cardValueLabels)
-        row("card", qPrintable(value), true, false);
-    row("card", "makersMark", true, false);
-    row("table with the hint", "tableHint", true, false);
-    row("titles with the hint", "titlesHint", true, false);
-    row("article", "articleTitle", true, false);
+        row("card", qPrintable(value), true, false, false);
+    row("card", "makersMark", true, false, false);
+    row("table with the hint", "tableHint", true, false, false);
+    row("titles with the hint", "titlesHint", true, false, false);
+    row("article", "articleTitle", true, false, false);
     // No click reaches a cell or a title the view hides, and neither does a press.
-    row("card", "cells 26", false, false);
-    row("titles", "cells 26", false, false);
-    row("article", "cells 26", false, false);
-    row("table", "titles 0", false, false);
-    row("card", "titles 0", false, false);
-    row("article", "titles 0", false, false);
+    row("card", "cells 26", false, false, false);
+    row("titles", "cells 26", false, false, false);
+    row("article", "cells 26", false, false, false);
+    row("table", "titles 0", false, false, true);
+    row("card", "titles 0", false, false, true);
+    row("article", "titles 0", false, false, true);
 }
 
 void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
@@ -377,14 +380,19 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
     QFETCH(QString, label);
     QFETCH(bool, onScreen);
     QFETCH(bool, pressable);
+    QFETCH(bool, tabStop);
     auto window = openWindow();
     bringUp(window.get(), view);
     ui::Label *found = labelCalled(window.get(), label);
     QCOMPARE(shown(found), onScreen);
-    QCOMPARE(actions(found)->actionNames(),
-        pressable ? QStringList {QAccessibleActionInterface::pressAction()} : QStringList {});
-    // The press takes no tab stop and leaves the label read as static text.
-    QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    QStringList offered;
+    if (pressable && tabStop)
+        offered << QAccessibleActionInterface::setFocusAction();
+    if (pressable)
+        offered << QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions(found)->actionNames(), offered);
+    // The press takes no tab stop of its own and leaves the label read as static text.
+    QCOMPARE(found->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
     QCOMPARE(reader(found)->role(), QAccessible::StaticText);
     QVERIFY(reader(found)->state().readOnly);
     if (pressable)

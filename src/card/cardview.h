@@ -33,6 +33,7 @@ public:
     CardView(ui::Frame *frame, const Strip &strip);
 
     void open(int element);
+    int element() const { return current; }
 
 private:
     void fill();

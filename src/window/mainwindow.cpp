@@ -70,8 +70,12 @@ MainWindow::MainWindow()
     card = new CardView(cardFrame, {previousButton, nextButton, thumb, legendButton});
     describeStrip();
 
+    // The cells and the titles come last on their views, before "Indietro", so that
+    // Shift+Tab from the value box reaches the cells, and the focus of "Indietro",
+    // when it hides, goes on to the stops it always went to.
     QList<QWidget *> tabs {previousButton, nextButton, legendButton};
-    tabs << search->tabOrder() << hintButton << article->box() << textsButton << backButton;
+    tabs << search->tabOrder() << hintButton << article->box() << textsButton << table->tabOrder()
+         << titles->tabOrder() << backButton;
     orderTabs(tabs);
 
     connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
@@ -121,6 +125,8 @@ void MainWindow::describeStrip()
 
 void MainWindow::switchTo(View view)
 {
+    if (view == View::table)
+        table->startKeyboardAt(card->element());
     const bool onTable = view == View::table;
     const bool onCard = view == View::card;
     const bool onTitles = view == View::titles;
