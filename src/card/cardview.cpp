@@ -38,17 +38,19 @@ constexpr std::array<CardField, fieldCount> cardFields = {{
     {"boilingPointValue", twipsToPixels(2520, 1440, 1935, 615), 12, false, flushLeft,
         u"-Temperatura di ebollizione (°C)"},
     {"ionisationEnergyValue", twipsToPixels(2520, 2040, 1935, 615), 12, false, flushLeft,
-        u"-Energia di ioniz- zazione (Kj/mol)"},
+        u"-Energia di ioniz- zazione (kJ/mol)"},
     {"electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, false, flushLeft,
         u"-Elettronegatività (secondo Pauling)"},
 }};
 
 // The legend's captions are longer than the values, so the two large labels shrink
-// while it shows.
+// while it shows; and its widest line, "(secondo Pauling)", is a little smaller than
+// the value it stands for, so that it ends short of the card's border at every density.
 constexpr double atomicNumberPoints = 18;
 constexpr double symbolPoints = 24;
 constexpr double atomicNumberLegendPoints = 12;
 constexpr double symbolLegendPoints = 18;
+constexpr double electronegativityLegendPoints = 11.25;
 
 // The thumb's left edge in twips is the origin plus one step per row.
 constexpr int thumbOrigin = 360;
@@ -154,6 +156,7 @@ void CardView::showLegend()
     legendTimer->start();
     values[int(Field::atomicNumber)]->setFontSize(atomicNumberLegendPoints);
     values[int(Field::symbol)]->setFontSize(symbolLegendPoints);
+    values[int(Field::electronegativity)]->setFontSize(electronegativityLegendPoints);
     for (int field = 0; field < fieldCount; ++field)
         values[field]->setText(cardFields[field].legend.toString());
 }
@@ -164,6 +167,7 @@ void CardView::hideLegend()
 {
     values[int(Field::atomicNumber)]->setFontSize(atomicNumberPoints);
     values[int(Field::symbol)]->setFontSize(symbolPoints);
+    values[int(Field::electronegativity)]->setFontSize(cardFields[int(Field::electronegativity)].points);
     writeValues();
     legendTimer->stop();
 }
