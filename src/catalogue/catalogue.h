@@ -24,7 +24,7 @@ enum class Field : std::uint8_t {
     ionisationEnergy,
     electronegativity,
 };
-inline constexpr int fieldCount = 9;
+inline constexpr int fieldCount = int(Field::electronegativity) + 1;
 
 // What the window calls each property, and whether it holds a number that the search
 // can compare.
@@ -46,10 +46,11 @@ inline constexpr std::array<FieldName, fieldCount> fieldNames = {{
     {Field::electronegativity, u"Elettronegatività", true},
 }};
 
-constexpr bool inFieldOrder(const std::array<FieldName, fieldCount> &names)
+// Whether a table with a row per field holds them in the order of Field.
+template<class Row> constexpr bool inFieldOrder(const std::array<Row, fieldCount> &rows)
 {
     for (int at = 0; at < fieldCount; ++at)
-        if (names[at].field != Field(at))
+        if (rows[at].field != Field(at))
             return false;
     return true;
 }
@@ -108,7 +109,7 @@ inline constexpr std::array<Element, catalogueRows> catalogue = {{
     {Category::transition, {"manganese", "25", "Mn", "54,94", "+2+3+4+6+7", "1244", "1962", "717", "1,5"}},
     {Category::transition, {"ferro", "26", "Fe", "55,85", "+2+3", "1535", "2750", "759", "1,8"}},
     {Category::transition, {"cobalto", "27", "Co", "58,93", "+2+3", "1495", "2870", "758", "1,8"}},
-    {Category::transition, {"nichel", "28", "Ni", "58,93", "+2+3", "1453", "2732", "737", "1,8"}},
+    {Category::transition, {"nichel", "28", "Ni", "58,69", "+2+3", "1453", "2732", "737", "1,8"}},
     {Category::transition, {"rame", "29", "Cu", "63,55", "+1+2", "1083", "2567", "745", "1,9"}},
     {Category::transition, {"zinco", "30", "Zn", "65,39", "+2", "420", "907", "906", "1,6"}},
     {Category::groups13To18, {"gallio", "31", "Ga", "69,72", "+3", "30", "2403", "579", "1,6"}},
@@ -125,7 +126,7 @@ inline constexpr std::array<Element, catalogueRows> catalogue = {{
     {Category::transition, {"molibdeno", "42", "Mo", "95,94", "+6", "2617", "4612", "685", "1,8"}},
     {Category::transition, {"tecnezio", "43", "Tc", "98,91", "+4+6+7", "2172", "4877", "702", "1,9"}},
     {Category::transition, {"rutenio", "44", "Ru", "101,1", "+3", "2310", "3900", "711", "2,2"}},
-    {Category::transition, {"rodio", "45", "Rh", "102,9", "+3", "2310", "3900", "711", "2,2"}},
+    {Category::transition, {"rodio", "45", "Rh", "102,9", "+3", "1966", "3727", "720", "2,2"}},
     {Category::transition, {"palladio", "46", "Pd", "106,4", "+2+4", "1554", "3140", "805", "2,2"}},
     {Category::transition, {"argento", "47", "Ag", "107,9", "+1", "962", "2212", "731", "1,9"}},
     {Category::transition, {"cadmio", "48", "Cd", "112,4", "+2", "321", "765", "868", "1,7"}},
@@ -139,7 +140,7 @@ inline constexpr std::array<Element, catalogueRows> catalogue = {{
     {Category::groups1And2, {"bario", "56", "Ba", "137,3", "+2", "725", "1640", "503", "0,9"}},
     {Category::transition, {"lantanio", "57", "La", "138,9", "+3", "920", "3454", "538", "1,1"}},
     {Category::innerTransition, {"cerio", "58", "Ce", "140,1", "+3+4", "798", "3257", "528", "1,1"}},
-    {Category::innerTransition, {"praseodimio", "59", "Pr", "140,9", "+3", "1010", "3212", "523", "1,1"}},
+    {Category::innerTransition, {"praseodimio", "59", "Pr", "140,9", "+3", "931", "3212", "523", "1,1"}},
     {Category::innerTransition, {"neodimio", "60", "Nd", "144,2", "+3", "1010", "3127", "530", "1,2"}},
     {Category::innerTransition, {"promezio", "61", "Pm", "144,9", "+3", "1080", "-", "535", "-"}},
     {Category::innerTransition, {"samario", "62", "Sm", "150,4", "+2+3", "1072", "1778", "543", "1,2"}},
@@ -163,7 +164,7 @@ inline constexpr std::array<Element, catalogueRows> catalogue = {{
     {Category::transition, {"mercurio", "80", "Hg", "200,6", "+1+2", "-39", "357", "1007", "1,9"}},
     {Category::groups13To18, {"tallio", "81", "Tl", "204,4", "+1+3", "304", "1457", "589", "1,8"}},
     {Category::groups13To18, {"piombo", "82", "Pb", "207,2", "+2+4", "328", "1740", "716", "1,8"}},
-    {Category::groups13To18, {"bismuro", "83", "Bi", "209,0", "+3+5", "271", "1560", "703", "1,9"}},
+    {Category::groups13To18, {"bismuto", "83", "Bi", "209,0", "+3+5", "271", "1560", "703", "1,9"}},
     {Category::groups13To18, {"polonio", "84", "Po", "210,0", "+2+4", "254", "962", "812", "2,0"}},
     {Category::groups13To18, {"astato", "85", "At", "210,0", "-1+1+3+5+7", "302", "337", "-", "2,2"}},
     {Category::groups13To18, {"radon", "86", "Rn", "222,0", "-", "-71", "-62", "1037", "-"}},
@@ -179,14 +180,14 @@ inline constexpr std::array<Element, catalogueRows> catalogue = {{
     {Category::innerTransition, {"curio", "96", "Cm", "247,1", "+3", "1340", "-", "-", "-"}},
     {Category::innerTransition, {"berkelio", "97", "Bk", "247,1", "+3+4", "-", "-", "-", "-"}},
     {Category::innerTransition, {"californio", "98", "Cf", "252,1", "+3", "-", "-", "-", "-"}},
-    {Category::innerTransition, {"einstenio", "99", "Es", "252,1", "+3", "-", "-", "-", "-"}},
+    {Category::innerTransition, {"einsteinio", "99", "Es", "252,1", "+3", "-", "-", "-", "-"}},
     {Category::innerTransition, {"fermio", "100", "Fm", "257,1", "+3", "-", "-", "-", "-"}},
     {Category::innerTransition, {"mendelevio", "101", "Md", "256,1", "+2+3", "-", "-", "-", "-"}},
     {Category::innerTransition, {"nobelio", "102", "No", "259,1", "+2+3", "-", "-", "-", "-"}},
     {Category::innerTransition, {"laurenzio", "103", "Lr", "260,1", "+3", "-", "-", "-", "-"}},
     {Category::transition, {"rutherfordio", "104", "Rf", "-", "-", "-", "-", "-", "-"}},
     {Category::transition, {"dubnio", "105", "Db", "-", "-", "-", "-", "-", "-"}},
-    {Category::transition, {"seabogio", "106", "Sg", "-", "-", "-", "-", "-", "-"}},
+    {Category::transition, {"seaborgio", "106", "Sg", "-", "-", "-", "-", "-", "-"}},
     {Category::transition, {"bohrio", "107", "Bh", "-", "-", "-", "-", "-", "-"}},
     {Category::transition, {"hassio", "108", "Hs", "-", "-", "-", "-", "-", "-"}},
     {Category::transition, {"meitnerio", "109", "Mt", "-", "-", "-", "-", "-", "-"}},

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <span>
 
 namespace {
 
@@ -123,48 +122,6 @@ int cellTowards(int element, int key)
     return found == 0 ? element : found;
 }
 
-// Consecutive cells, both ends included.
-struct Cells {
-    int first;
-    int last;
-};
-
-// The cells of each category, fixed here rather than read from the catalogue, in
-// the order they are painted.
-struct CategoryCells {
-    Category category;
-    std::span<const Cells> runs;
-};
-
-constexpr std::array<Cells, 6> groups1And2 = {{{3, 4}, {11, 12}, {19, 20}, {37, 38}, {55, 56}, {87, 88}}};
-constexpr std::array<Cells, 6> groups13To18 = {{{1, 2}, {5, 10}, {13, 18}, {31, 36}, {49, 54}, {81, 86}}};
-constexpr std::array<Cells, 6> transitionElements
-    = {{{21, 30}, {39, 48}, {72, 80}, {104, 109}, {57, 57}, {89, 89}}};
-constexpr std::array<Cells, 2> lanthanidesAndActinides = {{{58, 71}, {90, 103}}};
-
-constexpr std::array<CategoryCells, 4> paintingOrder = {{
-    {Category::groups1And2, groups1And2},
-    {Category::groups13To18, groups13To18},
-    {Category::transition, transitionElements},
-    {Category::innerTransition, lanthanidesAndActinides},
-}};
-
-// Each cell is painted once, in the colour its card shows.
-constexpr bool paintsEveryCellOnceInItsCategory()
-{
-    std::array<int, catalogueRows> times {};
-    bool inItsCategory = true;
-    for (const auto &[category, runs] : paintingOrder)
-        for (const Cells &run : runs)
-            for (int element = run.first; element <= run.last; ++element) {
-                ++times[element];
-                inItsCategory = inItsCategory && catalogue[element].category == category;
-            }
-    return inItsCategory && times[0] == 0
-        && std::all_of(times.begin() + 1, times.end(), [](int t) { return t == 1; });
-}
-static_assert(paintsEveryCellOnceInItsCategory());
-
 // How the search marks a cell it found, and how a cell looks otherwise.
 struct CellLook {
     QColor text;
@@ -176,6 +133,17 @@ constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false};
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+
+// The view's other places: the separator's ends in twips, which set its line apart
+// from the cells between lanthanum and hafnium and between actinium and
+// rutherfordium, and the hint under the search panel in pixels.
+struct TableLayout {
+    QPoint separatorFrom;
+    QPoint separatorTo;
+    QRect hint;
+};
+
+constexpr TableLayout tableLayout {QPoint(860, 1680), QPoint(860, 2160), twipsToPixels(360, 3720, 3855, 375)};
 
 // "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
 // wants it, and the symbol the cell shows, by which a sighted helper points to it.
@@ -209,12 +177,12 @@ TableView::TableView(ui::Frame *frame)
         cells[element] = cell;
         setMarked(element, false);
     }
-    new ui::Line(frame, "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
+    new ui::Line(frame, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
     highlight = new ui::Highlight(cellArray, frame, 1);
     connect(highlight, &ui::Highlight::moved, this, &TableView::paintRed);
 
     hint = new ui::Label(frame, "tableHint");
-    hint->setGeometry(twipsToPixels(360, 3720, 3855, 375));
+    hint->setGeometry(tableLayout.hint);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     hint->setText(hintText);
@@ -235,10 +203,8 @@ QList<QWidget *> TableView::tabOrder() const
 // Only the background changes: a cell's text colour and boldness belong to the search.
 void TableView::paintCategories()
 {
-    for (const auto &[category, runs] : paintingOrder)
-        for (const Cells &run : runs)
-            for (int element = run.first; element <= run.last; ++element)
-                cells[element]->setBackgroundColour(categoryColour(category));
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element]->setBackgroundColour(categoryColour(catalogue[element].category));
 }
 
 // Row 0 of the card has no cell: the keyboard then enters on hydrogen.
