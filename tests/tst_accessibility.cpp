@@ -112,6 +112,18 @@ void search(QWidget *window, const QString &property, const QString &comparison,
     clickAndAnswer(control(window, "searchButton"));
 }
 
+// What a screen reader reads of the window's focus: the name and description of the
+// control the window reports as focused, and whether that control reads as focused.
+QString accessibleFocus(QWidget *window)
+{
+    const QAccessibleInterface *focus = reader(window)->focusChild();
+    if (!focus)
+        return QStringLiteral("nothing focused");
+    return QStringLiteral("%1 / %2%3")
+        .arg(focus->text(QAccessible::Name), focus->text(QAccessible::Description),
+            focus->state().focused ? QString() : QStringLiteral(" (not focused)"));
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -132,6 +144,8 @@ private slots:
     void onlyCellsAndTitlesOnScreenOfferThePress();
     void pressingOpensWhatAClickOpens_data();
     void pressingOpensWhatAClickOpens();
+    void theFocusFollowsTheKeyboard_data();
+    void theFocusFollowsTheKeyboard();
 };
 
 void tst_Accessibility::cellsNameTheirElements_data()
@@ -453,6 +467,66 @@ void tst_Accessibility::pressingOpensWhatAClickOpens()
     QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->text(), caption);
     QCOMPARE(name(control(window.get(), qPrintable(shows))), caption);
     QCOMPARE(snapshot(window.get()), afterTheClick);
+}
+
+// After each key, the focus a screen reader reads is the keyboard's cell or title,
+// which reads as focused, with the search's mark. (The offscreen platform sends no
+// events to a reader; tests/screen_reader.py hears the focus move over AT-SPI.)
+void tst_Accessibility::theFocusFollowsTheKeyboard_data()
+{
+    QTest::addColumn<bool>("ironMarked");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("read");
+    const QString hydrogen = QStringLiteral("Idrogeno (H), numero atomico 1 / ") + unmarked;
+    const QStringList toCalcium {hydrogen, "Berillio (Be), numero atomico 4 / " + unmarked,
+        "Magnesio (Mg), numero atomico 12 / " + unmarked, "Calcio (Ca), numero atomico 20 / " + unmarked};
+    QTest::newRow("entering the cells") << false << "table" << QList<int>() << QStringList {hydrogen};
+    QTest::newRow("on to krypton") << false << "table"
+                                   << QList<int> {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End}
+                                   << (toCalcium
+                                          + QStringList {"Cripton (Kr), numero atomico 36 / " + unmarked});
+    QList<int> toIron {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down};
+    QStringList iron = toCalcium;
+    for (const QString &element : {"Scandio (Sc), numero atomico 21", "Titanio (Ti), numero atomico 22",
+             "Vanadio (V), numero atomico 23", "Cromo (Cr), numero atomico 24",
+             "Manganese (Mn), numero atomico 25"}) {
+        toIron << Qt::Key_Right;
+        iron << element + " / " + unmarked;
+    }
+    toIron << Qt::Key_Right;
+    QTest::newRow("iron, marked by the search")
+        << true << "table" << toIron << (iron + QStringList {"Ferro (Fe), numero atomico 26 / " + marked});
+    QTest::newRow("a key that leads nowhere") << false << "table" << QList<int> {Qt::Key_Up, Qt::Key_Home}
+                                              << QStringList {hydrogen, hydrogen, hydrogen};
+    QTest::newRow("entering the titles")
+        << false << "titles" << QList<int> {Qt::Key_Down, Qt::Key_End}
+        << QStringList {"La tavola periodica degli elementi / ", "Periodi / ", "Leghe / "};
+}
+
+void tst_Accessibility::theFocusFollowsTheKeyboard()
+{
+    QFETCH(bool, ironMarked);
+    QFETCH(QString, view);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, read);
+    auto window = openWindow();
+    // By the name the property list shows as the window opens.
+    if (ironMarked) {
+        typeInto(control(window.get(), "valueBox"), "ferro");
+        click(control(window.get(), "searchButton"));
+    }
+    if (view == u"titles")
+        openTitles(window.get());
+    else
+        click(control(window.get(), "valueBox"));
+    typeKey(window.get(), Qt::Key_Tab, view == u"titles" ? Qt::NoModifier : Qt::ShiftModifier);
+    QStringList wasRead {accessibleFocus(window.get())};
+    for (const int key : keys) {
+        typeKey(window.get(), Qt::Key(key));
+        wasRead << accessibleFocus(window.get());
+    }
+    QCOMPARE(wasRead, read);
 }
 
 TAVOLA_TEST_MAIN(tst_Accessibility)

@@ -77,11 +77,21 @@ ui::KeyReportingButton *button(QWidget *window, const char *name, const QString 
     return created;
 }
 
-// Tab passes over hidden controls by itself.
+// Tab passes over hidden controls by itself. Qt orders only controls that take the
+// focus, so the labels of a control array that do not take it now, all but its focus
+// stop, are lent it while they are ordered.
 void orderTabs(const QList<QWidget *> &order)
 {
+    QList<QWidget *> lent;
+    for (QWidget *control : order)
+        if (control->focusPolicy() == Qt::NoFocus) {
+            control->setFocusPolicy(Qt::TabFocus);
+            lent << control;
+        }
     for (qsizetype at = 1; at < order.size(); ++at)
         QWidget::setTabOrder(order[at - 1], order[at]);
+    for (QWidget *control : lent)
+        control->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
