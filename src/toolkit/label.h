@@ -6,7 +6,9 @@
 // the press action, which does what a left click does.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QTransform>
 
 namespace ui {
 
@@ -46,20 +48,49 @@ public:
     // The label follows its caption's size, as titles do.
     void setAutoSize(bool autoSize);
 
+    // A solid ring in this colour around the caption's strokes, so that the caption
+    // reads on any background; none while the colour is invalid, as labels start.
+    QColor textOutline() const { return textOutline_; }
+    void setTextOutline(const QColor &colour);
+
     // What a left click over the label does: the array's click, if it has one.
     void click();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void setColour(QPalette::ColorRole role, const QColor &colour);
+    // What the ring of an outlined caption is made from, and what is made: the ring,
+    // where it goes in the device's pixels, and the font of the caption.
+    struct OutlineSource {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect textArea;
+        int flags = 0;
+        bool enabled = true;
+        QTransform toDevice;
+        QColor colour;
+        bool operator==(const OutlineSource &) const = default;
+    };
+    struct Outline {
+        OutlineSource source;
+        QFont font;
+        QImage ring;
+        QPoint place;
+    };
+    void paintOutlinedText();
+    Outline makeOutline(const OutlineSource &source) const;
 
     LabelArray *array_ = nullptr;
     int index_ = -1;
     bool autoSize_ = false;
+    QColor textOutline_;
+    Outline outline_;
 };
 
 } // namespace ui
