@@ -2,8 +2,8 @@
 
 #include "catalogue/colours.h"
 #include "toolkit/appearance.h"
-#include "toolkit/commandbutton.h"
 #include "toolkit/frame.h"
+#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
@@ -27,17 +27,19 @@ struct CardField {
 
 // In field order.
 constexpr std::array<CardField, fieldCount> cardFields = {{
-    {"nameValue", twips(120, 240, 4215, 495), 18, false, centred, u"-Nome"},
-    {"atomicNumberValue", twips(240, 840, 1815, 615), 18, true, flushLeft, u"-Numero atomico"},
-    {"symbolValue", twips(240, 1440, 1815, 1215), 24, true, flushLeft, u"-Simbolo"},
-    {"atomicWeightValue", twips(240, 2640, 1815, 735), 12, false, flushLeft, u"-Peso atomico (u)"},
-    {"oxidationStatesValue", twips(240, 3360, 3975, 615), 12, false, centred, u"-Numeri di ossidazione"},
-    {"meltingPointValue", twips(2520, 840, 1935, 615), 12, false, flushLeft, u"-Temperatura di fusione (°C)"},
-    {"boilingPointValue", twips(2520, 1440, 1935, 615), 12, false, flushLeft,
+    {"nameValue", twipsToPixels(120, 240, 4215, 495), 18, false, centred, u"-Nome"},
+    {"atomicNumberValue", twipsToPixels(240, 840, 1815, 615), 18, true, flushLeft, u"-Numero atomico"},
+    {"symbolValue", twipsToPixels(240, 1440, 1815, 1215), 24, true, flushLeft, u"-Simbolo"},
+    {"atomicWeightValue", twipsToPixels(240, 2640, 1815, 735), 12, false, flushLeft, u"-Peso atomico (u)"},
+    {"oxidationStatesValue", twipsToPixels(240, 3360, 3975, 615), 12, false, centred,
+        u"-Numeri di ossidazione"},
+    {"meltingPointValue", twipsToPixels(2520, 840, 1935, 615), 12, false, flushLeft,
+        u"-Temperatura di fusione (°C)"},
+    {"boilingPointValue", twipsToPixels(2520, 1440, 1935, 615), 12, false, flushLeft,
         u"-Temperatura di ebollizione (°C)"},
-    {"ionisationEnergyValue", twips(2520, 2040, 1935, 615), 12, false, flushLeft,
+    {"ionisationEnergyValue", twipsToPixels(2520, 2040, 1935, 615), 12, false, flushLeft,
         u"-Energia di ioniz- zazione (Kj/mol)"},
-    {"electronegativityValue", twips(2520, 2640, 1935, 735), 12, false, flushLeft,
+    {"electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, false, flushLeft,
         u"-Elettronegatività (secondo Pauling)"},
 }};
 
@@ -59,8 +61,8 @@ CardView::CardView(ui::Frame *frame, const Strip &strip)
     , strip(strip)
 {
     background = new ui::Shape(frame, "cardBackground", categoryColour(Category::groups13To18));
-    background->setBorderColor(Qt::black);
-    background->setGeometry(twips(120, 240, 4335, 3855));
+    background->setBorderColour(Qt::black);
+    background->setGeometry(twipsToPixels(120, 240, 4335, 3855));
 
     // Made after the background, so they lie on it; being transparent, they let its
     // colour show around their text.
@@ -68,22 +70,22 @@ CardView::CardView(ui::Frame *frame, const Strip &strip)
         const CardField &layout = cardFields[field];
         auto *value = new ui::Label(frame, layout.objectName);
         value->setGeometry(layout.place);
-        value->setFont(msSansSerif(layout.points, layout.bold));
+        value->setFont(programFont(layout.points, layout.bold));
         value->setAlignment(layout.alignment);
         value->setWordWrap(true);
         value->setToolTip(fieldNames[field].name.toString());
         values[field] = value;
     }
-    values[int(Field::atomicNumber)]->setForeColor(QColor(0x01, 0x00, 0x00));
+    values[int(Field::atomicNumber)]->setTextColour(atomicNumberInk);
 
-    legendTimer = new ui::Timer(this, "legendTimer", 4000);
+    legendTimer = new ui::Timer(this, "legendTimer", legendMs);
 
-    connect(strip.previousButton, &ui::CommandButton::clicked, this, &CardView::stepBack);
-    connect(strip.nextButton, &ui::CommandButton::clicked, this, &CardView::stepForward);
-    connect(strip.previousButton, &ui::CommandButton::keyDown, this, &CardView::keyStepBack);
-    connect(strip.previousButton, &ui::CommandButton::keyUp, this, &CardView::keyStepForward);
-    connect(strip.legendButton, &ui::CommandButton::clicked, this, &CardView::showLegend);
-    connect(legendTimer, &ui::Timer::tick, this, &CardView::hideLegend);
+    connect(strip.previousButton, &ui::KeyReportingButton::clicked, this, &CardView::stepBack);
+    connect(strip.nextButton, &ui::KeyReportingButton::clicked, this, &CardView::stepForward);
+    connect(strip.previousButton, &ui::KeyReportingButton::keyDown, this, &CardView::keyStepBack);
+    connect(strip.previousButton, &ui::KeyReportingButton::keyUp, this, &CardView::keyStepForward);
+    connect(strip.legendButton, &ui::KeyReportingButton::clicked, this, &CardView::showLegend);
+    connect(legendTimer, &ui::Timer::timeout, this, &CardView::hideLegend);
 
     fill();
 }
@@ -98,20 +100,20 @@ void CardView::open(int element)
 void CardView::fill()
 {
     writeValues();
-    background->setBackColor(categoryColour(catalogue[current].category));
+    background->setFillColour(categoryColour(catalogue[current].category));
 }
 
 // The nine texts of the current row, as the catalogue stores them.
 void CardView::writeValues()
 {
     for (int field = 0; field < fieldCount; ++field)
-        values[field]->setCaption(catalogue[current].text(Field(field)));
+        values[field]->setText(catalogue[current].text(Field(field)));
 }
 
 // Worked out in whole twips, and only then turned into pixels.
 void CardView::placeThumb()
 {
-    strip.thumb->move(twips(thumbOrigin + thumbStep * current), strip.thumb->y());
+    strip.thumb->move(twipsToPixels(thumbOrigin + thumbStep * current), strip.thumb->y());
 }
 
 void CardView::stepBack()
@@ -149,11 +151,11 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    legendTimer->setEnabled(true);
+    legendTimer->start();
     values[int(Field::atomicNumber)]->setFontSize(atomicNumberLegendPoints);
     values[int(Field::symbol)]->setFontSize(symbolLegendPoints);
     for (int field = 0; field < fieldCount; ++field)
-        values[field]->setCaption(cardFields[field].legend.toString());
+        values[field]->setText(cardFields[field].legend.toString());
 }
 
 // Shows the element on the card at the tick, which a step may have changed since the
@@ -163,5 +165,5 @@ void CardView::hideLegend()
     values[int(Field::atomicNumber)]->setFontSize(atomicNumberPoints);
     values[int(Field::symbol)]->setFontSize(symbolPoints);
     writeValues();
-    legendTimer->setEnabled(false);
+    legendTimer->stop();
 }

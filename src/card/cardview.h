@@ -11,7 +11,7 @@
 #include <array>
 
 namespace ui {
-class CommandButton;
+class KeyReportingButton;
 class Frame;
 class Label;
 class Shape;
@@ -24,10 +24,10 @@ public:
     // The controls the card works in the strip under the views, which the window
     // makes and shows.
     struct Strip {
-        ui::CommandButton *previousButton;
-        ui::CommandButton *nextButton;
+        ui::KeyReportingButton *previousButton;
+        ui::KeyReportingButton *nextButton;
         ui::Shape *thumb;
-        ui::CommandButton *legendButton;
+        ui::KeyReportingButton *legendButton;
     };
 
     CardView(ui::Frame *frame, const Strip &strip);

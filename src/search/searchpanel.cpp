@@ -2,9 +2,9 @@
 
 #include "search/search.h"
 #include "table/tableview.h"
-#include "toolkit/combobox.h"
-#include "toolkit/commandbutton.h"
+#include "toolkit/focuswheelcombobox.h"
 #include "toolkit/frame.h"
+#include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/textbox.h"
 #include "toolkit/twips.h"
@@ -16,7 +16,7 @@ namespace {
 
 // On Linux a list reads out its text as its name and takes its name from the label
 // whose buddy it is. No label is drawn beside these lists, so theirs stay hidden.
-void nameForScreenReaders(ui::ComboBox *list, const QString &name)
+void nameForScreenReaders(ui::FocusWheelComboBox *list, const QString &name)
 {
     auto *label = new QLabel(name, list->parentWidget());
     label->setObjectName(list->objectName() + QStringLiteral("Label"));
@@ -32,19 +32,19 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
     : QObject(frame)
     , table(table)
 {
-    propertyList = new ui::ComboBox(frame, "propertyList");
-    propertyList->setGeometry(twips(120, 3000, 2175, 315));
+    propertyList = new ui::FocusWheelComboBox(frame, "propertyList");
+    propertyList->setGeometry(twipsToPixels(120, 3000, 2175, 315));
     propertyList->setText(QStringLiteral("Nome"));
     valueBox = new ui::TextBox(frame, "valueBox");
-    valueBox->setGeometry(twips(2400, 3000, 2055, 315));
-    comparisonList = new ui::ComboBox(frame, "comparisonList");
-    comparisonList->setGeometry(twips(120, 3360, 1335, 315));
+    valueBox->setGeometry(twipsToPixels(2400, 3000, 2055, 315));
+    comparisonList = new ui::FocusWheelComboBox(frame, "comparisonList");
+    comparisonList->setGeometry(twipsToPixels(120, 3360, 1335, 315));
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new ui::CommandButton(frame, "resetButton", QStringLiteral("Azzera"));
-    resetButton->setGeometry(twips(1560, 3360, 735, 315));
-    searchButton = new ui::CommandButton(frame, "searchButton", QStringLiteral("cerca"));
-    searchButton->setGeometry(twips(2400, 3360, 735, 315));
+    resetButton = new ui::KeyReportingButton(frame, "resetButton", QStringLiteral("Azzera"));
+    resetButton->setGeometry(twipsToPixels(1560, 3360, 735, 315));
+    searchButton = new ui::KeyReportingButton(frame, "searchButton", QStringLiteral("cerca"));
+    searchButton->setGeometry(twipsToPixels(2400, 3360, 735, 315));
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -61,10 +61,10 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
     resetButton->setAccessibleDescription(
         QStringLiteral("Toglie l'evidenziazione a tutti gli elementi e cancella il valore da cercare"));
 
-    connect(propertyList, &ui::ComboBox::clicked, this, &SearchPanel::showComparisonIfNumeric);
-    connect(propertyList, &ui::ComboBox::changed, this, &SearchPanel::showComparisonIfNumeric);
-    connect(resetButton, &ui::CommandButton::clicked, this, &SearchPanel::reset);
-    connect(searchButton, &ui::CommandButton::clicked, this, &SearchPanel::search);
+    connect(propertyList, &QComboBox::activated, this, &SearchPanel::showComparisonIfNumeric);
+    connect(propertyList, &ui::FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
+    connect(resetButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::reset);
+    connect(searchButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::search);
 }
 
 QList<QWidget *> SearchPanel::tabOrder() const

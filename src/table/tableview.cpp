@@ -1,6 +1,7 @@
 #include "table/tableview.h"
 
 #include "catalogue/colours.h"
+#include "toolkit/appearance.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
@@ -89,8 +90,6 @@ constexpr bool paintsEveryCellOnceInItsCategory()
 }
 static_assert(paintsEveryCellOnceInItsCategory());
 
-constexpr QColor hoverColour(0xFF, 0x00, 0x00);
-
 // How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
 // is too close to the orange and the red of the cells to read on them; ringed in
 // black, the symbol's edge stands out on every background a cell can have.
@@ -99,7 +98,7 @@ struct CellLook {
     bool bold;
     QColor outline;
 };
-constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
+constexpr CellLook foundLook {foundMagenta, true, QColor(0x00, 0x00, 0x00)};
 constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 const QString hintText
@@ -128,10 +127,10 @@ TableView::TableView(ui::Frame *frame)
     std::array<QRect, catalogueRows> places {};
     for (const Run &run : periodicGrid)
         for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = twips(120 + 240 * (run.column + offset), run.top, 255, 255);
+            places[run.first + offset] = twipsToPixels(120 + 240 * (run.column + offset), run.top, 255, 255);
     for (int element = 1; element <= lastElement; ++element) {
         auto *cell = new ui::Label(frame, "cells", cellArray, element);
-        cell->setCaption(catalogue[element].text(Field::symbol));
+        cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         cell->setGeometry(places[element]);
         cell->setAccessibleName(spokenName(catalogue[element]));
@@ -142,15 +141,15 @@ TableView::TableView(ui::Frame *frame)
     connect(frame, &ui::Frame::mouseMoved, this, &TableView::paintCategories);
 
     hint = new ui::Label(frame, "tableHint");
-    hint->setGeometry(twips(360, 3720, 3855, 375));
+    hint->setGeometry(twipsToPixels(360, 3720, 3855, 375));
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
-    hint->setCaption(hintText);
+    hint->setText(hintText);
     hint->hide();
-    hintTimer = new ui::Timer(this, "tableHintTimer", 5000);
-    creditTimer = new ui::Timer(this, "creditTimer", 5000);
-    connect(hintTimer, &ui::Timer::tick, this, &TableView::showCredits);
-    connect(creditTimer, &ui::Timer::tick, this, &TableView::hideHint);
+    hintTimer = new ui::Timer(this, "tableHintTimer", tableHintMs);
+    creditTimer = new ui::Timer(this, "creditTimer", creditMs);
+    connect(hintTimer, &ui::Timer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &ui::Timer::timeout, this, &TableView::hideHint);
 
     paintCategories();
 }
@@ -161,7 +160,7 @@ void TableView::paintCategories()
     for (const auto &[category, runs] : paintingOrder)
         for (const Cells &run : runs)
             for (int element = run.first; element <= run.last; ++element)
-                cells[element]->setBackColor(categoryColour(category));
+                cells[element]->setBackgroundColour(categoryColour(category));
 }
 
 // The cell is repainted in its category colour and then in red within this one
@@ -171,10 +170,10 @@ void TableView::paintCategories()
 // nothing at every move.
 void TableView::hover(int element)
 {
-    if (cells[element]->backColor() == hoverColour)
+    if (cells[element]->backgroundColour() == hoverRed)
         return;
     paintCategories();
-    cells[element]->setBackColor(hoverColour);
+    cells[element]->setBackgroundColour(hoverRed);
 }
 
 void TableView::markAsFound(int element)
@@ -194,9 +193,9 @@ void TableView::setMarked(int element, bool marked)
 {
     ui::Label *cell = cells[element];
     const CellLook &look = marked ? foundLook : plainLook;
-    cell->setForeColor(look.text);
+    cell->setTextColour(look.text);
     cell->setBold(look.bold);
-    cell->setTextOutline(look.outline);
+    cell->setOutlineColour(look.outline);
     // The next cell in the row covers a cell's last column, where the ring of a
     // marked symbol would be lost.
     cell->setContentsMargins(0, 0, marked ? 1 : 0, 0);
@@ -208,20 +207,20 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hintTimer->setEnabled(true);
-    hint->setCaption(hintText);
+    hintTimer->start();
+    hint->setText(hintText);
     hint->show();
 }
 
 void TableView::showCredits()
 {
-    hint->setCaption(creditText);
-    hintTimer->setEnabled(false);
-    creditTimer->setEnabled(true);
+    hint->setText(creditText);
+    hintTimer->stop();
+    creditTimer->start();
 }
 
 void TableView::hideHint()
 {
     hint->hide();
-    creditTimer->setEnabled(false);
+    creditTimer->stop();
 }

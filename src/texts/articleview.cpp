@@ -18,17 +18,17 @@ ArticleView::ArticleView(ui::Frame *frame)
     : QObject(frame)
 {
     title = new ui::Label(frame, "articleTitle");
-    title->setFont(msSansSerif(9.75));
-    title->setForeColor(QColor(0xFF, 0x00, 0x00));
-    title->move(twips(120), twips(240));
+    title->setFont(captionFont());
+    title->setTextColour(articleTitleRed);
+    title->move(twipsToPixels(120), twipsToPixels(240));
     title->setAutoSize(true);
-    title->setCaption(QStringLiteral("Titolo"));
+    title->setText(QStringLiteral("Titolo"));
     articleBox = new ui::LockedTextBox(frame, "articleBox");
-    articleBox->setGeometry(twips(120, 480, 4335, 3615));
+    articleBox->setGeometry(twipsToPixels(120, 480, 4335, 3615));
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = new ui::Timer(this, "articleHintTimer", 4000);
-    connect(hintTimer, &ui::Timer::tick, this, &ArticleView::hideHint);
+    hintTimer = new ui::Timer(this, "articleHintTimer", textsHintMs);
+    connect(hintTimer, &ui::Timer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -38,13 +38,13 @@ QWidget *ArticleView::box() const
 
 void ArticleView::open(int article)
 {
-    title->setCaption(QString::fromUtf8(articles[article].title));
+    title->setText(QString::fromUtf8(articles[article].title));
     articleBox->setText(articles[article].body());
 }
 
 void ArticleView::showHint()
 {
-    hintTimer->setEnabled(true);
+    hintTimer->start();
     // A second press while the hint shows keeps the article saved at the first.
     if (articleBox->text() != hintText)
         savedArticle = articleBox->text();
@@ -56,5 +56,5 @@ void ArticleView::hideHint()
 {
     if (articleBox->text() == hintText)
         articleBox->setText(savedArticle);
-    hintTimer->setEnabled(false);
+    hintTimer->stop();
 }

@@ -13,7 +13,7 @@ namespace ui {
 namespace {
 
     // What Qt's own interface for labels reports of a text label (read-only static text,
-    // named by the accessible name or else by the caption, described by the accessible
+    // named by the accessible name or else by the text, described by the accessible
     // description or the tooltip), and the press action of a label in a control array.
     // The action is offered and done only while the label is on screen, where a click can
     // reach it.
@@ -27,7 +27,7 @@ namespace {
         QString text(QAccessible::Text kind) const override
         {
             if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-                return label()->caption();
+                return label()->text();
             return QAccessibleWidget::text(kind);
         }
 
@@ -67,13 +67,13 @@ namespace {
         return nullptr;
     }
 
-    // The pixels of an image, in white on black, that a caption touches at all.
+    // The pixels of an image, in white on black, that a text touches at all.
     bool touched(const QImage &ink, int x, int y)
     {
         return (ink.pixel(x, y) & RGB_MASK) != 0;
     }
 
-    // The columns from the leftmost pixel a caption touches to the rightmost.
+    // The columns from the leftmost pixel a text touches to the rightmost.
     int inkWidth(const QImage &ink)
     {
         int left = ink.width();
@@ -129,19 +129,19 @@ Label::Label(QWidget *parent, const char *name)
     setMouseTracking(true);
 }
 
-void Label::setCaption(const QString &caption)
+void Label::setText(const QString &text)
 {
-    setText(caption);
+    QLabel::setText(text);
     if (autoSize_)
         adjustSize();
 }
 
-QColor Label::foreColor() const
+QColor Label::textColour() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void Label::setForeColor(const QColor &colour)
+void Label::setTextColour(const QColor &colour)
 {
     setColour(QPalette::WindowText, colour);
 }
@@ -162,14 +162,14 @@ void Label::setFontSize(double points)
         setFont(changed);
 }
 
-QColor Label::backColor() const
+QColor Label::backgroundColour() const
 {
     return palette().color(QPalette::Window);
 }
 
 // Called on every pointer move over the table for every cell: an unchanged colour
 // costs a comparison and repaints nothing.
-void Label::setBackColor(const QColor &colour)
+void Label::setBackgroundColour(const QColor &colour)
 {
     setAutoFillBackground(true);
     setColour(QPalette::Window, colour);
@@ -191,11 +191,11 @@ void Label::setAutoSize(bool autoSize)
         adjustSize();
 }
 
-void Label::setTextOutline(const QColor &colour)
+void Label::setOutlineColour(const QColor &colour)
 {
-    if (colour == textOutline_)
+    if (colour == outlineColour_)
         return;
-    textOutline_ = colour;
+    outlineColour_ = colour;
     if (!colour.isValid())
         outline_ = {};
     update();
@@ -203,13 +203,13 @@ void Label::setTextOutline(const QColor &colour)
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (textOutline_.isValid() && !text().isEmpty())
+    if (outlineColour_.isValid() && !text().isEmpty())
         paintOutlinedText();
     else
         QLabel::paintEvent(event);
 }
 
-// The ring is made once for a caption, a font, a place and a density, and drawn as it
+// The ring is made once for a text, a font, a place and a density, and drawn as it
 // is at every later paint: a cell under the pointer is painted at every move onto it.
 void Label::paintOutlinedText()
 {
@@ -220,7 +220,7 @@ void Label::paintOutlinedText()
         contentsRect().adjusted(margin, margin, -margin, -margin),
         static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
             | (wordWrap() ? Qt::TextWordWrap : 0),
-        isEnabled(), painter.deviceTransform(), textOutline_};
+        isEnabled(), painter.deviceTransform(), outlineColour_};
     if (outline_.source != source)
         outline_ = makeOutline(source);
     painter.save();
@@ -229,15 +229,18 @@ void Label::paintOutlinedText()
     painter.drawImage(0, 0, outline_.ring);
     painter.restore();
     painter.setFont(outline_.font);
-    style()->drawItemText(
-        &painter, source.textArea, source.flags, palette(), source.enabled, source.text, foregroundRole());
+    // Drawn twice, a partly covered pixel at a stroke's edge leans to the text's colour
+    // rather than to the ring's, and the strokes keep their colour and weight.
+    for (int coat = 0; coat < 2; ++coat)
+        style()->drawItemText(&painter, source.textArea, source.flags, palette(), source.enabled, source.text,
+            foregroundRole());
 }
 
-// The ring is made in the screen's own pixels from the caption as drawn there: every
-// pixel that the caption touches, and every pixel within one pixel of the usual
-// density of it, takes the outline's colour, and the caption is drawn over it. So the
-// ring has a hard edge and no gap, and no partly covered pixel at the caption's edge
-// blends with the background. A caption that would not fit with its ring is drawn
+// The ring is made in the screen's own pixels from the text as drawn there: every
+// pixel that the text touches, and every pixel within one pixel of the usual
+// density of it, takes the outline's colour, and the text is drawn over it. So the
+// ring has a hard edge and no gap, and no partly covered pixel at the text's edge
+// blends with the background. A text that would not fit with its ring is drawn
 // narrower, as little as it takes.
 Label::Outline Label::makeOutline(const OutlineSource &source) const
 {
@@ -259,10 +262,6 @@ Label::Outline Label::makeOutline(const OutlineSource &source) const
     for (int width = inkWidth(ink), stretch = 100; width > room && stretch > 50; width = inkWidth(ink)) {
         stretch = std::min(stretch - 1, 100 * room / width);
         narrowed.setStretch(stretch);
-        // At the usual density a narrowed caption's stems would fall across two pixels
-        // and blur; hinted, they keep to whole pixels.
-        if (reach == 1)
-            narrowed.setHintingPreference(QFont::PreferFullHinting);
         ink = inkOf(narrowed);
     }
     return {source, narrowed, ringAround(ink, reach, source.colour), place.topLeft()};

@@ -6,8 +6,8 @@
 #include "texts/articleview.h"
 #include "texts/titlesview.h"
 #include "toolkit/appearance.h"
-#include "toolkit/commandbutton.h"
 #include "toolkit/frame.h"
+#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
 #include "toolkit/twips.h"
@@ -20,15 +20,15 @@ namespace {
 // draw themselves, as their names.
 ui::Frame *viewFrame(QWidget *window, const char *name, const QString &caption)
 {
-    auto *frame = new ui::Frame(window, name, caption, msSansSerif(9.75));
-    frame->setGeometry(twips(120, 120, 4575, 4215));
+    auto *frame = new ui::Frame(window, name, caption, captionFont());
+    frame->setGeometry(twipsToPixels(120, 120, 4575, 4215));
     frame->setAccessibleName(caption);
     return frame;
 }
 
-ui::CommandButton *button(QWidget *window, const char *name, const QString &caption, QRect place)
+ui::KeyReportingButton *button(QWidget *window, const char *name, const QString &caption, QRect place)
 {
-    auto *created = new ui::CommandButton(window, name, caption);
+    auto *created = new ui::KeyReportingButton(window, name, caption);
     created->setGeometry(place);
     return created;
 }
@@ -55,8 +55,8 @@ MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
-    setWindowIcon(qvlIcon());
-    setFixedSize(twips(4800), twips(5010));
+    setWindowIcon(makersMarkIcon());
+    setFixedSize(twipsToPixels(4800), twipsToPixels(5010));
 
     tableFrame = viewFrame(this, "tableFrame", QStringLiteral("Sistema periodico degli elementi"));
     cardFrame = viewFrame(this, "cardFrame", QStringLiteral("Elemento"));
@@ -76,9 +76,9 @@ MainWindow::MainWindow()
 
     connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
     connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
-    connect(backButton, &ui::CommandButton::clicked, this, &MainWindow::goBack);
-    connect(textsButton, &ui::CommandButton::clicked, this, &MainWindow::toggleTexts);
-    connect(hintButton, &ui::CommandButton::clicked, this, &MainWindow::showHint);
+    connect(backButton, &ui::KeyReportingButton::clicked, this, &MainWindow::goBack);
+    connect(textsButton, &ui::KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
+    connect(hintButton, &ui::KeyReportingButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
     keepOffTaskbar(this);
@@ -86,24 +86,24 @@ MainWindow::MainWindow()
 
 void MainWindow::makeStrip()
 {
-    previousButton = button(this, "previousButton", QStringLiteral("<"), twips(120, 4320, 255, 255));
+    previousButton = button(this, "previousButton", QStringLiteral("<"), twipsToPixels(120, 4320, 255, 255));
     // The track, the thumb and the maker's mark share one strip, stacked in this
     // order, so the mark reads over the bar.
     track = new ui::Shape(this, "track", QColor(0xE0, 0xE0, 0xE0));
-    track->setBorderColor(QColor(0xE0, 0xE0, 0xE0));
-    track->setGeometry(twips(360, 4320, 4095, 255));
+    track->setBorderColour(QColor(0xE0, 0xE0, 0xE0));
+    track->setGeometry(twipsToPixels(360, 4320, 4095, 255));
     thumb = new ui::Shape(this, "thumb", QColor(0x80, 0x80, 0x80));
-    thumb->setGeometry(twips(360, 4320, 135, 255));
+    thumb->setGeometry(twipsToPixels(360, 4320, 135, 255));
     makersMark = new ui::Label(this, "makersMark");
-    makersMark->setCaption(QStringLiteral("Qvl"));
+    makersMark->setText(QStringLiteral("Qvl"));
     makersMark->setAlignment(Qt::AlignCenter);
-    makersMark->setGeometry(twips(360, 4320, 4095, 255));
-    nextButton = button(this, "nextButton", QStringLiteral(">"), twips(4440, 4320, 255, 255));
+    makersMark->setGeometry(twipsToPixels(360, 4320, 4095, 255));
+    nextButton = button(this, "nextButton", QStringLiteral(">"), twipsToPixels(4440, 4320, 255, 255));
     previousButton->raise();
-    backButton = button(this, "backButton", QStringLiteral("Indietro"), twips(120, 4680, 855, 255));
-    textsButton = button(this, "textsButton", QStringLiteral("Testi"), twips(3120, 4680, 855, 255));
-    hintButton = button(this, "hintButton", QStringLiteral("?"), twips(3960, 4680, 735, 255));
-    legendButton = button(this, "legendButton", QStringLiteral("?"), twips(3960, 4680, 735, 255));
+    backButton = button(this, "backButton", QStringLiteral("Indietro"), twipsToPixels(120, 4680, 855, 255));
+    textsButton = button(this, "textsButton", QStringLiteral("Testi"), twipsToPixels(3120, 4680, 855, 255));
+    hintButton = button(this, "hintButton", QStringLiteral("?"), twipsToPixels(3960, 4680, 735, 255));
+    legendButton = button(this, "legendButton", QStringLiteral("?"), twipsToPixels(3960, 4680, 735, 255));
 }
 
 void MainWindow::describeStrip()

@@ -11,7 +11,7 @@ class SearchPanel;
 class TableView;
 class TitlesView;
 namespace ui {
-class CommandButton;
+class KeyReportingButton;
 class Frame;
 class Label;
 class Shape;
@@ -48,13 +48,13 @@ private:
 
     // The strip under the views: the card's steps and position bar, with the
     // maker's mark on the bar, then the buttons that switch views and ask for help.
-    ui::CommandButton *previousButton = nullptr;
+    ui::KeyReportingButton *previousButton = nullptr;
     ui::Shape *track = nullptr;
     ui::Shape *thumb = nullptr;
     ui::Label *makersMark = nullptr;
-    ui::CommandButton *nextButton = nullptr;
-    ui::CommandButton *backButton = nullptr;
-    ui::CommandButton *textsButton = nullptr;
-    ui::CommandButton *hintButton = nullptr;
-    ui::CommandButton *legendButton = nullptr;
+    ui::KeyReportingButton *nextButton = nullptr;
+    ui::KeyReportingButton *backButton = nullptr;
+    ui::KeyReportingButton *textsButton = nullptr;
+    ui::KeyReportingButton *hintButton = nullptr;
+    ui::KeyReportingButton *legendButton = nullptr;
 };
