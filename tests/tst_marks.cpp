@@ -149,6 +149,25 @@ QStringList faultsOf(const CellOnScreen &cell, QRgb background)
     return faults;
 }
 
+// The cells that are not drawn as Qt draws a plain label with the cell's text, font,
+// colours, alignment and size.
+QList<int> unlikePlainLabels(const QWidget *window)
+{
+    QList<int> found;
+    for (int index = 1; index <= lastElement; ++index) {
+        ui::Label *drawn = cell(window, index);
+        QLabel plain(drawn->text());
+        plain.setFont(drawn->font());
+        plain.setPalette(drawn->palette());
+        plain.setAutoFillBackground(true);
+        plain.setAlignment(drawn->alignment());
+        plain.resize(drawn->size());
+        if (plain.grab().toImage() != drawn->grab().toImage())
+            found << index;
+    }
+    return found;
+}
+
 QList<int> cellsOf(Category category)
 {
     QList<int> found;
@@ -201,11 +220,13 @@ void tst_Marks::markedSymbolsStandOut()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
-// A search marks the cells from caesium on, of all four colours; the cells before
-// it, and then every cell after "Azzera", are drawn pixel for pixel as before.
+// Unmarked, the cells are drawn as plain labels. A search marks the cells from
+// caesium on, of all four colours; the cells before it, and then every cell after
+// "Azzera", are drawn pixel for pixel as before.
 void tst_Marks::unmarkedCellsStayAsTheyAre()
 {
     auto window = openWindow();
+    QCOMPARE(unlikePlainLabels(window.get()), QList<int>());
     const QImage before = window->grab().toImage();
     const auto changedPixels = [&](int first, int last) {
         const QImage now = window->grab().toImage();
