@@ -197,7 +197,7 @@ void Label::setOutlineColour(const QColor &colour)
         return;
     outlineColour_ = colour;
     if (!colour.isValid())
-        outline_ = {};
+        outlined_ = {};
     update();
 }
 
@@ -220,20 +220,12 @@ void Label::paintOutlinedText()
         contentsRect().adjusted(margin, margin, -margin, -margin),
         static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
             | (wordWrap() ? Qt::TextWordWrap : 0),
-        isEnabled(), painter.deviceTransform(), outlineColour_};
-    if (outline_.source != source)
-        outline_ = makeOutline(source);
-    painter.save();
+        isEnabled(), palette().color(foregroundRole()), outlineColour_, painter.deviceTransform()};
+    if (outlined_.source != source)
+        outlined_ = makeOutlinedText(source);
     painter.setWorldTransform(
-        QTransform::fromTranslate(outline_.place.x(), outline_.place.y()) * source.toDevice.inverted());
-    painter.drawImage(0, 0, outline_.ring);
-    painter.restore();
-    painter.setFont(outline_.font);
-    // Drawn twice, a partly covered pixel at a stroke's edge leans to the text's colour
-    // rather than to the ring's, and the strokes keep their colour and weight.
-    for (int coat = 0; coat < 2; ++coat)
-        style()->drawItemText(&painter, source.textArea, source.flags, palette(), source.enabled, source.text,
-            foregroundRole());
+        QTransform::fromTranslate(outlined_.place.x(), outlined_.place.y()) * source.toDevice.inverted());
+    painter.drawImage(0, 0, outlined_.image);
 }
 
 // The ring is made in the screen's own pixels from the text as drawn there: every
@@ -242,16 +234,17 @@ void Label::paintOutlinedText()
 // ring has a hard edge and no gap, and no partly covered pixel at the text's edge
 // blends with the background. A text that would not fit with its ring is drawn
 // narrower, as little as it takes.
-Label::Outline Label::makeOutline(const OutlineSource &source) const
+Label::OutlinedText Label::makeOutlinedText(const OutlineSource &source) const
 {
     const QRect place = source.toDevice.mapRect(QRectF(QPointF(), source.size)).toAlignedRect();
+    const QTransform toImage = source.toDevice * QTransform::fromTranslate(-place.x(), -place.y());
     const int reach = std::max(1, qRound(devicePixelRatioF()));
     const int room = qRound(source.toDevice.mapRect(QRectF(source.textArea)).width()) - 2 * reach;
     const auto inkOf = [&](const QFont &font) {
         QImage ink(place.size(), QImage::Format_RGB32);
         ink.fill(Qt::black);
         QPainter onInk(&ink);
-        onInk.setTransform(source.toDevice * QTransform::fromTranslate(-place.x(), -place.y()));
+        onInk.setTransform(toImage);
         onInk.setFont(font);
         onInk.setPen(Qt::white);
         style()->drawItemText(&onInk, source.textArea, source.flags, palette(), source.enabled, source.text);
@@ -264,7 +257,19 @@ Label::Outline Label::makeOutline(const OutlineSource &source) const
         narrowed.setStretch(stretch);
         ink = inkOf(narrowed);
     }
-    return {source, narrowed, ringAround(ink, reach, source.colour), place.topLeft()};
+
+    QImage image = ringAround(ink, reach, source.outlineColour);
+    QPainter onImage(&image);
+    onImage.setTransform(toImage);
+    onImage.setFont(narrowed);
+    onImage.setPen(source.textColour);
+    // Drawn twice, a partly covered pixel at a stroke's edge leans to the text's colour
+    // rather than to the ring's, and the strokes keep their colour and weight.
+    for (int coat = 0; coat < 2; ++coat)
+        style()->drawItemText(
+            &onImage, source.textArea, source.flags, palette(), source.enabled, source.text);
+    onImage.end();
+    return {source, image, place.topLeft()};
 }
 
 void Label::mouseMoveEvent(QMouseEvent *event)

@@ -64,8 +64,8 @@ protected:
 
 private:
     void setColour(QPalette::ColorRole role, const QColor &colour);
-    // What the ring of an outlined text is made from, and what is made: the ring,
-    // where it goes in the device's pixels, and the font of the text.
+    // What an outlined text is drawn from, and the text drawn with its ring in the
+    // device's pixels, with the place it goes.
     struct OutlineSource {
         QString text;
         QFont font;
@@ -73,24 +73,24 @@ private:
         QRect textArea;
         int flags = 0;
         bool enabled = true;
+        QColor textColour;
+        QColor outlineColour;
         QTransform toDevice;
-        QColor colour;
         bool operator==(const OutlineSource &) const = default;
     };
-    struct Outline {
+    struct OutlinedText {
         OutlineSource source;
-        QFont font;
-        QImage ring;
+        QImage image;
         QPoint place;
     };
     void paintOutlinedText();
-    Outline makeOutline(const OutlineSource &source) const;
+    OutlinedText makeOutlinedText(const OutlineSource &source) const;
 
     LabelArray *array_ = nullptr;
     int index_ = -1;
     bool autoSize_ = false;
     QColor outlineColour_;
-    Outline outline_;
+    OutlinedText outlined_;
 };
 
 } // namespace ui
