@@ -6,8 +6,6 @@
 
 #include <QKeyEvent>
 
-#include <clocale>
-
 void failTest(const QString &message, std::source_location where)
 {
     if (!QTest::currentTestFunction())
@@ -197,26 +195,6 @@ void pick(QComboBox *list, const QString &entry, std::source_location where)
     QAbstractItemView *entries = list->view();
     const QPoint place = entries->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, place);
-}
-
-void addLocaleRows()
-{
-    QTest::addColumn<QByteArray>("locale");
-    QTest::newRow("C") << QByteArray("C");
-    QTest::newRow("English") << QByteArray("en_US.UTF-8");
-    QTest::newRow("German") << QByteArray("de_DE.UTF-8");
-    QTest::newRow("Italian") << QByteArray("it_IT.UTF-8");
-}
-
-bool switchLocale(const QByteArray &name)
-{
-    QLocale::setDefault(QLocale(QString::fromLatin1(name.left(name.indexOf('.')))));
-    return std::setlocale(LC_ALL, name.constData()) != nullptr;
-}
-
-void switchLocaleBack()
-{
-    switchLocale("C");
 }
 
 void tick(const QWidget *window, const char *timerName, std::source_location where)

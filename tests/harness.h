@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "locales.h"
 #include "toolkit/appearance.h"
 #include "window/mainwindow.h"
 
@@ -121,20 +122,6 @@ void pasteInto(QWidget *box, const QString &text);
 // Opens the list's drop-down and clicks the entry; the test fails if there is none.
 void pick(
     QComboBox *list, const QString &entry, std::source_location where = std::source_location::current());
-
-// Data rows named after the locales a test also runs under, in a column "locale"
-// that holds the C library's name for each: "C", English, German and Italian.
-void addLocaleRows();
-// Makes the named locale the default of Qt and of the C library; false when the
-// machine lacks it (scripts/setup.sh makes them).
-bool switchLocale(const QByteArray &name);
-void switchLocaleBack();
-// Switches to the named locale, or skips the test function where the machine lacks it.
-#define SWITCH_LOCALE_OR_SKIP(name)                                                                          \
-    do {                                                                                                     \
-        if (!switchLocale(name))                                                                             \
-            QSKIP(qPrintable("the locale " + (name) + " is not installed"));                                 \
-    } while (false)
 
 // Fires one tick of an enabled timer, as its interval running out would; a disabled
 // timer fails the test and does not tick.
