@@ -27,9 +27,6 @@ Controls::Controls(const QWidget *window)
         titles[article] = title(window, article);
     for (const auto &[clock, name] : timerNames)
         timers[std::size_t(clock)] = timer(window, name);
-    constexpr std::array<const char *, fieldCount> valueNames {"nameValue", "atomicNumberValue",
-        "symbolValue", "atomicWeightValue", "oxidationStatesValue", "meltingPointValue", "boilingPointValue",
-        "ionisationEnergyValue", "electronegativityValue"};
     for (int field = 0; field < fieldCount; ++field)
-        cardValues[field] = control<ui::Label>(window, valueNames[field]);
+        cardValues[field] = control<ui::Label>(window, qPrintable(cardValueLabels[field]));
 }
