@@ -87,8 +87,9 @@ namespace {
         return std::max(0, right - left + 1);
     }
 
-    // Every pixel within `reach` of a touched pixel, touched ones included, in the
-    // colour; the disc's corners are cut, so that the ring's corners are round.
+    // Every pixel within `reach` pixels of a touched pixel, touched ones included, in
+    // the colour. The reach is a round disc that takes in the eight pixels around a
+    // pixel, so that the ring has no gap on a diagonal.
     QImage ringAround(const QImage &ink, int reach, const QColor &colour)
     {
         const QRgb filled = qPremultiply(colour.rgba());
