@@ -198,7 +198,7 @@ void Label::setOutlineColour(const QColor &colour)
         return;
     outlineColour_ = colour;
     if (!colour.isValid())
-        outlined_ = {};
+        outlined_.reset();
     update();
 }
 
@@ -222,11 +222,11 @@ void Label::paintOutlinedText()
         static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
             | (wordWrap() ? Qt::TextWordWrap : 0),
         isEnabled(), palette().color(foregroundRole()), outlineColour_, painter.deviceTransform()};
-    if (outlined_.source != source)
-        outlined_ = makeOutlinedText(source);
+    if (!outlined_ || outlined_->source != source)
+        outlined_ = std::make_unique<OutlinedText>(makeOutlinedText(source));
     painter.setWorldTransform(
-        QTransform::fromTranslate(outlined_.place.x(), outlined_.place.y()) * source.toDevice.inverted());
-    painter.drawImage(0, 0, outlined_.image);
+        QTransform::fromTranslate(outlined_->place.x(), outlined_->place.y()) * source.toDevice.inverted());
+    painter.drawImage(0, 0, outlined_->image);
 }
 
 // The ring is made in the screen's own pixels from the text as drawn there: every

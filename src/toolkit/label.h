@@ -1,13 +1,16 @@
-// A label: a plain text with colours, boldness and size that read back as last set. Labels handled alike form
-// a control array, whose one object reports the clicks and pointer moves of all of them with the index of the
-// label, so that a view connects once for the whole array. A screen reader reads a label as static text,
-// named by its accessible name or else by its text; a label of an array also offers
-// the press action, which does what a left click does.
+// A label: a plain text with colours, boldness and size that read back as last set.
+// Labels handled alike form a control array, whose one object reports the clicks and
+// pointer moves of all of them with the index of the label, so that a view connects
+// once for the whole array. A screen reader reads a label as static text, named by
+// its accessible name or else by its text; a label of an array also offers the press
+// action, which does what a left click does.
 #pragma once
 
 #include <QImage>
 #include <QLabel>
 #include <QTransform>
+
+#include <memory>
 
 namespace ui {
 
@@ -90,7 +93,8 @@ private:
     int index_ = -1;
     bool autoSize_ = false;
     QColor outlineColour_;
-    OutlinedText outlined_;
+    // Made at the first outlined paint: most labels are never outlined.
+    std::unique_ptr<OutlinedText> outlined_;
 };
 
 } // namespace ui
