@@ -293,7 +293,8 @@ constexpr Point centreOf(int left, int top, int width, int height)
     return {(left + width / 2 + 7) / 15, (top + height / 2 + 7) / 15};
 }
 
-constexpr Point questionMark = centreOf(3960, 4680, 735, 255); // hintButton, and dom in the same place
+constexpr Point questionMark
+    = centreOf(3960, 4680, 735, 255); // hintButton, and legendButton in the same place
 constexpr Point textsButton = centreOf(3120, 4680, 855, 255); // textsButton
 constexpr Point backButton = centreOf(120, 4680, 855, 255); // backButton
 constexpr Point firstTitle = centreOf(240, 720, 600, 240); // titles(0), its first words
