@@ -1,15 +1,20 @@
-// A label: a plain text with colours, boldness and size that read back as last set. Labels handled alike form
-// a control array, whose one object reports the clicks and pointer moves of all of them with the index of the
-// label, so that a view connects once for the whole array. A screen reader reads a label as static text,
-// named by its accessible name or else by its text; a label of an array also offers
-// the press action, which does what a left click does.
+// A label: a plain text with colours, boldness and size that read back as last set.
+// Labels handled alike form a control array, whose one object reports the clicks and
+// pointer moves of all of them with the index of the label, so that a view connects
+// once for the whole array. A screen reader reads a label as static text, named by
+// its accessible name or else by its text; a label of an array also offers the press
+// action, which does what a left click does.
 // An array is also one stop in the tab order: one of its labels at a time, the focus
 // stop, takes the keyboard focus. On the focused label the arrow keys, Home and End
 // are reported for the view to move the stop, and Enter or Space clicks it when the
 // key that was pressed there is released, as a left click does on the button's release.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QTransform>
+
+#include <memory>
 
 namespace ui {
 
@@ -73,14 +78,19 @@ public:
     // The label follows its text's size, as titles do.
     void setAutoSize(bool autoSize);
 
+    // A solid ring in this colour around the text's strokes, so that the text reads
+    // on any background; none while the colour is invalid, as labels start.
+    QColor outlineColour() const { return outlineColour_; }
+    void setOutlineColour(const QColor &colour);
+
     // What a left click over the label does: the array's click, if it has one.
     void click();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -88,12 +98,37 @@ protected:
 
 private:
     void setColour(QPalette::ColorRole role, const QColor &colour);
+    // What an outlined text is drawn from, and the text drawn with its ring in the
+    // device's pixels, with the place it goes.
+    struct OutlineSource {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect textArea;
+        int flags = 0;
+        bool enabled = true;
+        QColor textColour;
+        QColor outlineColour;
+        QTransform toDevice;
+        bool operator==(const OutlineSource &) const = default;
+    };
+    struct OutlinedText {
+        OutlineSource source;
+        QImage image;
+        QPoint place;
+    };
+    void paintOutlinedText();
+    void paintPlainText();
+    OutlinedText makeOutlinedText(const OutlineSource &source) const;
 
     LabelArray *array_ = nullptr;
     int index_ = -1;
     bool autoSize_ = false;
     // Enter or Space, pressed while the label had the focus and not yet released.
     int keyDown_ = 0;
+    QColor outlineColour_;
+    // Made at the first outlined paint: most labels are never outlined.
+    std::unique_ptr<OutlinedText> outlined_;
 };
 
 } // namespace ui
