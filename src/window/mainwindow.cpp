@@ -12,7 +12,6 @@
 #include "toolkit/shape.h"
 #include "toolkit/twips.h"
 #include "window/icon.h"
-#include "window/taskbar.h"
 
 namespace {
 
@@ -81,7 +80,6 @@ MainWindow::MainWindow()
     connect(hintButton, &ui::CommandButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
-    keepOffTaskbar(this);
 }
 
 void MainWindow::makeStrip()
