@@ -67,8 +67,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     prepareApplication();
-    if (!qvlImage(markSide).save(QString::fromLocal8Bit(argv[1])))
+    if (!makersMarkImage(markSide).save(QString::fromLocal8Bit(argv[1])))
         return 1;
     QFile scalable(QString::fromLocal8Bit(argv[2]));
-    return scalable.open(QIODevice::WriteOnly) && scalable.write(svg(qvlMark())) > 0 ? 0 : 1;
+    return scalable.open(QIODevice::WriteOnly) && scalable.write(svg(makersMarkLayers())) > 0 ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 
 #include "reference.h"
 #include "toolkit/appearance.h"
-#include "toolkit/combobox.h"
+#include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
 #include "window/mainwindow.h"
 
@@ -50,8 +50,8 @@ struct Window {
     MainWindow mainWindow;
     Answerer answerer;
     std::array<ui::Label *, catalogueRows> cells {};
-    ui::ComboBox *propertyList = nullptr;
-    ui::ComboBox *comparisonList = nullptr;
+    ui::FocusWheelComboBox *propertyList = nullptr;
+    ui::FocusWheelComboBox *comparisonList = nullptr;
     QLineEdit *valueBox = nullptr;
     QPushButton *searchButton = nullptr;
     QPushButton *resetButton = nullptr;
@@ -74,7 +74,7 @@ QList<int> marked()
 {
     QList<int> rows;
     for (int row = 1; row <= lastElement; ++row)
-        if (window->cells[row]->bold() || window->cells[row]->foreColor() == QColor(0xFF, 0x00, 0xFF))
+        if (window->cells[row]->bold() || window->cells[row]->textColour() == QColor(0xFF, 0x00, 0xFF))
             rows << row;
     return rows;
 }
@@ -119,8 +119,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qApp->installEventFilter(&window->answerer);
     for (ui::Label *cell : window->mainWindow.findChildren<ui::Label *>(QStringLiteral("cells")))
         window->cells[cell->index()] = cell;
-    window->propertyList = window->mainWindow.findChild<ui::ComboBox *>(QStringLiteral("propertyList"));
-    window->comparisonList = window->mainWindow.findChild<ui::ComboBox *>(QStringLiteral("comparisonList"));
+    window->propertyList
+        = window->mainWindow.findChild<ui::FocusWheelComboBox *>(QStringLiteral("propertyList"));
+    window->comparisonList
+        = window->mainWindow.findChild<ui::FocusWheelComboBox *>(QStringLiteral("comparisonList"));
     window->valueBox = window->mainWindow.findChild<QLineEdit *>(QStringLiteral("valueBox"));
     window->searchButton = window->mainWindow.findChild<QPushButton *>(QStringLiteral("searchButton"));
     window->resetButton = window->mainWindow.findChild<QPushButton *>(QStringLiteral("resetButton"));

@@ -71,7 +71,7 @@ QStringList enabledTimers(const QWidget *window)
 {
     QStringList enabled;
     for (const char *name : timerNames)
-        if (timer(window, name)->isEnabled())
+        if (timer(window, name)->isActive())
             enabled << name;
     return enabled;
 }
@@ -222,11 +222,11 @@ void switchLocaleBack()
 void tick(const QWidget *window, const char *timerName, std::source_location where)
 {
     ui::Timer *fired = timer(window, timerName, where);
-    if (!fired->isEnabled()) {
+    if (!fired->isActive()) {
         failTest(QStringLiteral("%1 ticked while disabled").arg(QString::fromLatin1(timerName)), where);
         return;
     }
-    emit fired->tick();
+    emit fired->timeout();
 }
 
 QColor pixel(QWidget *window, QPoint inWindow)
@@ -291,7 +291,7 @@ QStringList snapshot(const QWidget *window)
         if (const auto *label = qobject_cast<const ui::Label *>(widget))
             line += QStringLiteral("(%1) '%2' %3 on %4 %5 %6")
                         .arg(label->index())
-                        .arg(label->caption(), label->foreColor().name(), label->backColor().name())
+                        .arg(label->text(), label->textColour().name(), label->backgroundColour().name())
                         .arg(label->fontSize())
                         .arg(label->bold() ? "bold" : "regular");
         else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
@@ -328,7 +328,7 @@ QStringList cardCaptions(const QWidget *window)
     for (const char *name :
         {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
             "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"})
-        captions << control<ui::Label>(window, name)->caption();
+        captions << control<ui::Label>(window, name)->text();
     return captions;
 }
 
@@ -377,14 +377,14 @@ QStringList helpShown(const QWidget *window)
         const auto *hint = control<ui::Label>(window, name);
         if (!shown(hint))
             continue;
-        if (hint->caption() == tableHintText)
+        if (hint->text() == tableHintText)
             help << QStringLiteral("table hint");
-        else if (hint->caption() == creditText)
+        else if (hint->text() == creditText)
             help << QStringLiteral("credit line");
-        else if (hint->caption() == titlesHintText)
+        else if (hint->text() == titlesHintText)
             help << QStringLiteral("titles hint");
         else
-            help << QStringLiteral("%1 showing '%2'").arg(hint->objectName(), hint->caption());
+            help << QStringLiteral("%1 showing '%2'").arg(hint->objectName(), hint->text());
     }
     if (shown(control(window, "articleFrame")) && articleText(window) == articleHintText)
         help << QStringLiteral("article hint");

@@ -6,7 +6,7 @@
 
 #include "harness.h"
 
-#include "toolkit/combobox.h"
+#include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
 
 #include <QAccessible>
@@ -156,7 +156,7 @@ void tst_Accessibility::cellsNameTheirElements()
     QCOMPARE(description(label), unmarked);
     QCOMPARE(reader(label)->role(), QAccessible::StaticText);
     QCOMPARE(reader(label)->parent()->text(QAccessible::Name), QString("Sistema periodico degli elementi"));
-    QCOMPARE(label->caption(), expected.section(u'(', 1).section(u')', 0, 0));
+    QCOMPARE(label->text(), expected.section(u'(', 1).section(u')', 0, 0));
 }
 
 // Each cell says the symbol it shows and its own atomic number, so no two cells
@@ -167,7 +167,7 @@ void tst_Accessibility::everyCellHasANameOfItsOwn()
     QSet<QString> names;
     for (int index = 1; index <= 109; ++index) {
         const QString read = name(cell(window.get(), index));
-        QVERIFY2(read.contains(QStringLiteral(" (%1), ").arg(cell(window.get(), index)->caption())),
+        QVERIFY2(read.contains(QStringLiteral(" (%1), ").arg(cell(window.get(), index)->text())),
             qPrintable(read));
         QVERIFY2(read.endsWith(QStringLiteral(", numero atomico %1").arg(index)), qPrintable(read));
         QVERIFY2(read.front().isUpper(), qPrintable(read));
@@ -289,8 +289,8 @@ void tst_Accessibility::listsAndBoxesSayWhatTheyHold()
 void tst_Accessibility::listsReadOutWhatTheyShow()
 {
     auto window = openWindow();
-    auto *propertyList = control<ui::ComboBox>(window.get(), "propertyList");
-    auto *comparisonList = control<ui::ComboBox>(window.get(), "comparisonList");
+    auto *propertyList = control<ui::FocusWheelComboBox>(window.get(), "propertyList");
+    auto *comparisonList = control<ui::FocusWheelComboBox>(window.get(), "comparisonList");
     QCOMPARE(reader(propertyList)->text(QAccessible::Value), QString("Nome"));
     pick(propertyList, "Peso atomico");
     pick(comparisonList, "Minore di");
@@ -439,7 +439,7 @@ void tst_Accessibility::pressingOpensWhatAClickOpens()
     pressThroughTheReader(pressed);
     QCOMPARE(clicks, (QList<QVariantList> {{pressed->index()}}));
     QCOMPARE(viewShown(window.get()), opened);
-    QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->caption(), caption);
+    QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->text(), caption);
     QCOMPARE(name(control(window.get(), qPrintable(shows))), caption);
     QCOMPARE(snapshot(window.get()), afterTheClick);
 }

@@ -21,6 +21,8 @@ private slots:
     void showsTheRow();
     void steps_data();
     void steps();
+    void stepsLieOverTheEndsOfTheBar_data();
+    void stepsLieOverTheEndsOfTheBar();
 };
 
 namespace {
@@ -74,7 +76,7 @@ void tst_Card::filledForHydrogenAtStartUp()
     QVERIFY(!shown(control(window.get(), "cardFrame")));
     QCOMPARE(cardCaptions(window.get()),
         QStringList({"idrogeno", "1", "H", "1,008", "-1+1", "-259", "-253", "1312", "2,1"}));
-    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->backColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->fillColour(), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(thumbLeft(window.get()), 24);
 }
 
@@ -126,7 +128,7 @@ void tst_Card::labels()
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->toolTip(), toolTip);
     const QColor text = name == "atomicNumberValue" ? QColor(0x01, 0x00, 0x00) : QColor(Qt::black);
-    QCOMPARE(label->foreColor(), text);
+    QCOMPARE(label->textColour(), text);
     // Transparent: the card's colour shows in the corner that the text leaves free.
     QCOMPARE(pixel(window.get(), pixels.bottomRight() - QPoint(2, 2)), QColor(0xFF, 0xC0, 0xC0));
     const QWidgetList onCard = control(window.get(), "cardFrame")->findChildren<QWidget *>();
@@ -148,7 +150,7 @@ void tst_Card::labelsBreakLongTextAtBlanks()
     auto window = openWindow();
     click(cell(window.get(), 26));
     auto *label = control<ui::Label>(window.get(), "ionisationEnergyValue");
-    label->setCaption("-Energia di ioniz- zazione (Kj/mol)");
+    label->setText("-Energia di ioniz- zazione (Kj/mol)");
     const QImage drawn = label->grab().toImage();
     const auto inked = [&drawn](int y) {
         for (int x = 0; x < drawn.width(); ++x)
@@ -194,7 +196,7 @@ void tst_Card::showsTheRow()
     openCard(window.get(), row);
     QCOMPARE(viewShown(window.get()), QString("card"));
     QCOMPARE(cardCaptions(window.get()), captions.split(' '));
-    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->backColor(), colourOfCategory(code));
+    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->fillColour(), colourOfCategory(code));
     QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(code));
     QCOMPARE(thumbLeft(window.get()), thumb);
 }
@@ -316,6 +318,27 @@ void tst_Card::steps()
         QCOMPARE(thumbLeft(window.get()), thumbs[step]);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+}
+
+// "<" and ">" each share a column of pixels with the bar and the maker's mark on it;
+// a click there is the button's.
+void tst_Card::stepsLieOverTheEndsOfTheBar_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("<") << QPoint(24, 296) << "lantanio";
+    QTest::newRow(">") << QPoint(296, 296) << "praseodimio";
+}
+
+void tst_Card::stepsLieOverTheEndsOfTheBar()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, name);
+    auto window = openWindow();
+    openCard(window.get(), 58);
+    QVERIFY(placeInWindow(control(window.get(), "makersMark")).contains(point));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    QCOMPARE(cardCaptions(window.get()).first(), name);
 }
 
 TAVOLA_TEST_MAIN(tst_Card)

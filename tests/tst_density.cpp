@@ -53,7 +53,7 @@ QRegion textAreas(const QWidget *window)
                     button->fontMetrics(), button->rect(), Qt::AlignCenter, true, button->text()));
         } else if (const auto *frame = qobject_cast<const ui::Frame *>(widget)) {
             // The caption, in MS Sans Serif 9.75 points, sits on the top edge.
-            text = inWindow(frame, QRect(0, 0, frame->width(), QFontMetrics(msSansSerif(9.75)).height()));
+            text = inWindow(frame, QRect(0, 0, frame->width(), QFontMetrics(captionFont()).height()));
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
             const int border = edit->hasFrame()
                 ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
@@ -200,16 +200,16 @@ void tst_Density::symbolsKeepTheirColourAndPlace()
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
         const ui::Label *tableCell = cell(window.get(), index);
-        const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(tableCell->caption());
+        const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(tableCell->text());
         const QRect area = textRect(tableCell).adjusted(-1, -1, 1, 1);
-        const QRgb background = tableCell->backColor().rgb();
+        const QRgb background = tableCell->backgroundColour().rgb();
         const Ink one = inkOf(atOne, area, background);
         const Ink two = inkOf(atTwo, doubled(area), background);
         // A symbol's stems may fall across two pixels at ratio 1 and never reach the
         // full colour there; at ratio 2 they do, and the symbol is as heavy as before.
         QVERIFY2(
             std::abs(two.amount / 4 / one.amount - 1) < 0.15, qPrintable(which + " is lighter or heavier"));
-        QCOMPARE(two.strongest, tableCell->foreColor());
+        QCOMPARE(two.strongest, tableCell->textColour());
         QVERIFY2(QLineF(one.centre, two.centre / 2).length() < 1, qPrintable(which + " has moved"));
         QVERIFY2(squaresWithDetail(atTwo, doubled(area)) > 0, qPrintable(which + " is enlarged"));
     }

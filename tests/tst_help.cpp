@@ -172,7 +172,7 @@ void tst_Help::secondPressWhileTheCreditLineShows()
     // ... and the second credit line goes onto the hidden label, never to be seen.
     tick(window.get(), "tableHintTimer");
     QVERIFY(!shown(hint));
-    QCOMPARE(hint->caption(), creditText);
+    QCOMPARE(hint->text(), creditText);
     tick(window.get(), "creditTimer");
     QVERIFY(!shown(hint));
     QCOMPARE(enabledTimers(window.get()), QStringList());
@@ -204,7 +204,7 @@ void tst_Help::articleOpenedWhileTheHintRuns()
     const QString alloys = articleText(window.get());
     QVERIFY(alloys.startsWith("Una lega è una miscela di un metallo con altri elementi"));
     tick(window.get(), "articleHintTimer");
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), QString("Leghe"));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Leghe"));
     QCOMPARE(articleText(window.get()), alloys);
 
     // A hint started on the new article ends on it too.
@@ -246,13 +246,13 @@ void tst_Help::legendOverTheSteps()
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 12.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 18.0);
     QVERIFY(label(window.get(), "symbolValue")->bold());
-    QCOMPARE(background->backColor(), colourOfCategory(3));
+    QCOMPARE(background->fillColour(), colourOfCategory(3));
 
     tick(window.get(), "legendTimer");
     QCOMPARE(cardCaptions(window.get()), after);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 18.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 24.0);
-    QCOMPARE(background->backColor(), colourOfCategory(3));
+    QCOMPARE(background->fillColour(), colourOfCategory(3));
     QCOMPARE(enabledTimers(window.get()), QStringList());
 }
 

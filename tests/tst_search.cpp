@@ -3,7 +3,7 @@
 
 #include "harness.h"
 
-#include "toolkit/combobox.h"
+#include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
 
 namespace {
@@ -37,9 +37,9 @@ Marks marksOn(const QWidget *window)
         const ui::Label *label = cell(window, row);
         if (label->font().italic())
             marks.neither << row;
-        else if (label->bold() && label->foreColor() == magenta)
+        else if (label->bold() && label->textColour() == magenta)
             marks.marked << row;
-        else if (label->bold() || label->foreColor() != QColor(Qt::black))
+        else if (label->bold() || label->textColour() != QColor(Qt::black))
             marks.neither << row;
     }
     return marks;
@@ -53,14 +53,14 @@ QList<int> marked(const QWidget *window)
     return marks.neither.isEmpty() ? marks.marked : QList<int> {-1};
 }
 
-ui::ComboBox *propertyList(const QWidget *window)
+ui::FocusWheelComboBox *propertyList(const QWidget *window)
 {
-    return control<ui::ComboBox>(window, "propertyList");
+    return control<ui::FocusWheelComboBox>(window, "propertyList");
 }
 
-ui::ComboBox *comparisonList(const QWidget *window)
+ui::FocusWheelComboBox *comparisonList(const QWidget *window)
 {
-    return control<ui::ComboBox>(window, "comparisonList");
+    return control<ui::FocusWheelComboBox>(window, "comparisonList");
 }
 
 QLineEdit *valueBox(const QWidget *window)
@@ -82,7 +82,7 @@ void enter(QWidget *box, const QString &text)
 }
 
 // Picks the entry when the list has it, as a user would, and types any other text.
-void choose(ui::ComboBox *list, const QString &text)
+void choose(ui::FocusWheelComboBox *list, const QString &text)
 {
     if (list->findText(text) >= 0)
         pick(list, text);
@@ -242,7 +242,7 @@ void tst_Search::comparisonListShownForNumericProperties()
 void tst_Search::comparisonListFollowsEachKeystroke()
 {
     auto window = openWindow();
-    ui::ComboBox *list = propertyList(window.get());
+    ui::FocusWheelComboBox *list = propertyList(window.get());
     typeInto(list, "Peso atomic");
     QVERIFY(!shown(comparisonList(window.get())));
     QTest::keyClick(list, Qt::Key_O, Qt::NoModifier);
@@ -430,7 +430,7 @@ void tst_Search::aMarkIsBoldMagentaText()
     QVERIFY(!cell(window.get(), 26)->font().italic());
     QCOMPARE(cell(window.get(), 26)->fontSize(), cell(window.get(), 27)->fontSize());
     QCOMPARE(cell(window.get(), 26)->font().family(), cell(window.get(), 27)->font().family());
-    QCOMPARE(cell(window.get(), 26)->caption(), QString("Fe"));
+    QCOMPARE(cell(window.get(), 26)->text(), QString("Fe"));
     moveOver(cell(window.get(), 26));
     QCOMPARE(pixel(window.get(), placeInWindow(cell(window.get(), 26)).topLeft() + QPoint(3, 2)), red);
     QVERIFY(magentaPixels(26) > 10);
@@ -447,11 +447,11 @@ void tst_Search::marksSurvivePointerMovesAndViewSwitches()
     QCOMPARE(marked(window.get()), found);
     for (int row : {26, 27, 8, 1, 109}) {
         moveOver(cell(window.get(), row));
-        QCOMPARE(cell(window.get(), row)->backColor(), red);
+        QCOMPARE(cell(window.get(), row)->backgroundColour(), red);
         QCOMPARE(marked(window.get()), found);
     }
     moveTo(window.get(), tableBackground);
-    QCOMPARE(cell(window.get(), 109)->backColor(), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(cell(window.get(), 109)->backgroundColour(), QColor(0xFF, 0xC0, 0xC0));
     moveOver(control(window.get(), "valueBox"));
     QCOMPARE(marked(window.get()), found);
 
@@ -470,7 +470,7 @@ void tst_Search::marksSurvivePointerMovesAndViewSwitches()
     click(control(window.get(), "backButton"));
     QCOMPARE(viewShown(window.get()), QString("table"));
     QCOMPARE(marked(window.get()), found);
-    QCOMPARE(cell(window.get(), 8)->backColor(), red);
+    QCOMPARE(cell(window.get(), 8)->backgroundColour(), red);
     QVERIFY(shown(comparisonList(window.get())));
     QCOMPARE(comparisonList(window.get())->text(), QString("Maggiore di"));
 }
@@ -519,10 +519,10 @@ void tst_Search::resetTakesEveryMarkOff()
     ::search(window.get(), "Elettronegatività", "Minore di", "1");
     QCOMPARE(marked(window.get()).size(), 1 + 12 + 7);
     moveOver(cell(window.get(), 26));
-    QCOMPARE(cell(window.get(), 26)->backColor(), red);
+    QCOMPARE(cell(window.get(), 26)->backgroundColour(), red);
     QList<QColor> backs;
     for (int row = 1; row <= 109; ++row)
-        backs << cell(window.get(), row)->backColor();
+        backs << cell(window.get(), row)->backgroundColour();
 
     QCOMPARE(clickAndAnswer(control(window.get(), "resetButton")), QStringList {});
     QCOMPARE(marked(window.get()), QList<int> {});
@@ -531,7 +531,7 @@ void tst_Search::resetTakesEveryMarkOff()
     QCOMPARE(comparisonList(window.get())->text(), QString("Minore di"));
     QVERIFY(shown(comparisonList(window.get())));
     for (int row = 1; row <= 109; ++row)
-        QCOMPARE(cell(window.get(), row)->backColor(), backs[row - 1]);
+        QCOMPARE(cell(window.get(), row)->backgroundColour(), backs[row - 1]);
 }
 
 void tst_Search::resetWithNoMarksEmptiesTheValueOnly()

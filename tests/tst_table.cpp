@@ -40,7 +40,7 @@ QList<int> redCells(const QWidget *window)
 {
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index)
-        if (cell(window, index)->backColor() == red)
+        if (cell(window, index)->backgroundColour() == red)
             found << index;
     return found;
 }
@@ -113,7 +113,7 @@ void tst_Table::cells()
     QFETCH(QString, caption);
     auto window = openWindow();
     QCOMPARE(placeInWindow(cell(window.get(), index)), pixels);
-    QCOMPARE(cell(window.get(), index)->caption(), caption);
+    QCOMPARE(cell(window.get(), index)->text(), caption);
 }
 
 void tst_Table::everyCellCaptionedAndCentred()
@@ -121,9 +121,9 @@ void tst_Table::everyCellCaptionedAndCentred()
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
         const ui::Label *tableCell = cell(window.get(), index);
-        QCOMPARE(tableCell->caption(), QString(catalogue[index].text(Field::symbol)));
+        QCOMPARE(tableCell->text(), QString(catalogue[index].text(Field::symbol)));
         QCOMPARE(tableCell->alignment(), Qt::AlignCenter);
-        QCOMPARE(tableCell->foreColor(), QColor(Qt::black));
+        QCOMPARE(tableCell->textColour(), QColor(Qt::black));
         QCOMPARE(tableCell->font(), window->font());
     }
 }
@@ -142,10 +142,10 @@ void tst_Table::startUpColours()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index)
-        QCOMPARE(cell(window.get(), index)->backColor(), colourOfCategory(catalogue[index].category));
+        QCOMPARE(cell(window.get(), index)->backgroundColour(), colourOfCategory(catalogue[index].category));
     QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
-    QCOMPARE(cell(window.get(), 3)->backColor(), QColor(0xFF, 0x80, 0x00));
-    QCOMPARE(cell(window.get(), 58)->backColor(), QColor(0x00, 0xC0, 0xC0));
+    QCOMPARE(cell(window.get(), 3)->backgroundColour(), QColor(0xFF, 0x80, 0x00));
+    QCOMPARE(cell(window.get(), 58)->backgroundColour(), QColor(0x00, 0xC0, 0xC0));
 }
 
 // The pointer visits the cells in turn; the last one is red and no other.
@@ -246,10 +246,10 @@ void tst_Table::marksSurviveHover()
 {
     auto window = openWindow();
     ui::Label *marked = cell(window.get(), 26);
-    marked->setForeColor(QColor(0xFF, 0x00, 0xFF));
+    marked->setTextColour(QColor(0xFF, 0x00, 0xFF));
     marked->setBold(true);
     moveOver(marked);
-    QCOMPARE(marked->backColor(), red);
+    QCOMPARE(marked->backgroundColour(), red);
     const QImage drawn = marked->grab().toImage();
     bool magentaText = false;
     for (int y = 0; y < drawn.height(); ++y)
@@ -258,9 +258,9 @@ void tst_Table::marksSurviveHover()
     QVERIFY2(magentaText, "the marked symbol shows on the red");
     moveOver(cell(window.get(), 27));
     moveTo(window.get(), tableBackground);
-    QCOMPARE(marked->foreColor(), QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(marked->textColour(), QColor(0xFF, 0x00, 0xFF));
     QVERIFY(marked->bold());
-    QCOMPARE(marked->backColor(), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(marked->backgroundColour(), QColor(0xFF, 0xC0, 0xC0));
 }
 
 // Every move paints all 109 cells, but only a cell whose colour changes is drawn

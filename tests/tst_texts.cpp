@@ -37,7 +37,7 @@ QString titleColours(const QWidget *window)
 {
     QStringList colours;
     for (int index = 0; index < articleCount; ++index)
-        colours << title(window, index)->foreColor().name();
+        colours << title(window, index)->textColour().name();
     return colours.join(u' ');
 }
 
@@ -189,7 +189,7 @@ void tst_Texts::titles()
     auto window = windowOnTheTitles();
     ui::Label *label = title(window.get(), index);
     QVERIFY(shown(label));
-    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->text(), caption);
     QCOMPARE(label->pos(), QPoint(8, top / 15));
     QCOMPARE(label->height(), 16);
     // Sized to the caption: all of it shows, with nothing to spare.
@@ -242,7 +242,7 @@ void tst_Texts::eachTitleOpensItsBody()
     auto window = windowOnTheTitles();
     click(title(window.get(), index));
     QCOMPARE(viewShown(window.get()), QString("article"));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), caption);
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), caption);
     const QString shown = articleText(window.get());
     QVERIFY2(shown.startsWith(begins), qPrintable(shown.left(begins.size())));
     QVERIFY2(shown.endsWith(ends), qPrintable(shown.right(ends.size())));
@@ -255,7 +255,7 @@ void tst_Texts::articleView()
     auto *articleTitle = control<ui::Label>(window.get(), "articleTitle");
     QCOMPARE(placeInWindow(articleTitle).topLeft(), QPoint(16, 24));
     QCOMPARE(articleTitle->width(), articleTitle->sizeHint().width());
-    QCOMPARE(articleTitle->foreColor(), highlight);
+    QCOMPARE(articleTitle->textColour(), highlight);
     QCOMPARE(QFontInfo(articleTitle->font()).pixelSize(), 13);
     QVERIFY(redPixels(window.get(), placeInWindow(articleTitle)) > 0);
 
@@ -337,14 +337,14 @@ void tst_Texts::backKeepsTitleAndBody()
     QCOMPARE(viewShown(window.get()), QString("titles"));
     QCOMPARE(control<QPushButton>(window.get(), "textsButton")->text(), QString("Tavola"));
     QCOMPARE(titleColours(window.get()), expectedColours(6));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), QString("Serie di attività"));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
     QCOMPARE(articleText(window.get()), activitySeriesBody);
 
     // Back on the table and again on the titles, nothing of the article is lost.
     click(control(window.get(), "textsButton"));
     click(control(window.get(), "textsButton"));
     QCOMPARE(titleColours(window.get()), expectedColours(6));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), QString("Serie di attività"));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
     QCOMPARE(articleText(window.get()), activitySeriesBody);
 }
 
@@ -376,8 +376,8 @@ void tst_Texts::reopeningRestoresTheWholeBody()
         click(control(window.get(), "backButton"));
     }
     click(title(window.get(), opened.last()));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(),
-        title(window.get(), opened.last())->caption());
+    QCOMPARE(
+        control<ui::Label>(window.get(), "articleTitle")->text(), title(window.get(), opened.last())->text());
     QCOMPARE(box->text(), firstShown.value(opened.last()));
     QCOMPARE(box->verticalScrollBar()->value(), 0);
 }

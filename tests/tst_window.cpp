@@ -79,18 +79,18 @@ void tst_Window::places()
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), caption);
     if (auto *label = qobject_cast<ui::Label *>(widget))
-        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->text(), caption);
 }
 
 void tst_Window::opensOnTheTableView()
 {
     auto window = openWindow();
     QCOMPARE(viewShown(window.get()), QString("table"));
-    QCOMPARE(control<ui::Frame>(window.get(), "tableFrame")->caption(),
-        QString("Sistema periodico degli elementi"));
-    QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->caption(), QString("Elemento"));
-    QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->caption(), QString("Testi"));
-    QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->caption(), QString("Articolo"));
+    QCOMPARE(
+        control<ui::Frame>(window.get(), "tableFrame")->title(), QString("Sistema periodico degli elementi"));
+    QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->title(), QString("Elemento"));
+    QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->title(), QString("Testi"));
+    QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->title(), QString("Articolo"));
     // The mark lies above the position bar, which lies above its track.
     const QWidgetList children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QVERIFY(
@@ -106,7 +106,7 @@ void tst_Window::fonts()
     const QFontInfo regular(control(window.get(), "makersMark")->font());
     QCOMPARE(regular.family(), QString("Liberation Sans"));
     QCOMPARE(regular.pixelSize(), 11);
-    QCOMPARE(QFontInfo(msSansSerif(9.75)).pixelSize(), 13);
+    QCOMPARE(QFontInfo(captionFont()).pixelSize(), 13);
 }
 
 void tst_Window::textsToggleBetweenTableAndTitles()
@@ -172,7 +172,7 @@ void tst_Window::onlyALeftClickOverTheControlOpens()
     QTest::mouseRelease(window->windowHandle(), button, {}, release);
     QCOMPARE(viewShown(window.get()), view);
     QCOMPARE(cardCaptions(window.get()).first(), cardName);
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->caption(), articleTitle);
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), articleTitle);
     if (articleTitle == "Metalli")
         QVERIFY(articleText(window.get()).startsWith("Un metallo è un elemento i cui atomi"));
     else

@@ -2,9 +2,9 @@
 
 #include "catalogue/catalogue.h"
 #include "toolkit/appearance.h"
-#include "toolkit/combobox.h"
-#include "toolkit/commandbutton.h"
+#include "toolkit/focuswheelcombobox.h"
 #include "toolkit/frame.h"
+#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/shape.h"
@@ -47,7 +47,7 @@ std::array<QRect, catalogueRows> cellPlaces()
         for (int column = 0; column < symbols.size(); ++column)
             for (int index = 1; index <= lastElement; ++index)
                 if (symbols[column] == catalogue[index].text(Field::symbol))
-                    places[index] = twips(120 + 240 * column, top, 255, 255);
+                    places[index] = twipsToPixels(120 + 240 * column, top, 255, 255);
     }
     return places;
 }
@@ -125,17 +125,17 @@ QWidget *make(const Control &control, QWidget *parent)
     switch (control.kind) {
     case Kind::label: {
         auto *label = new ui::Label(parent, control.name);
-        label->setCaption(caption);
+        label->setText(caption);
         if (control.centred)
             label->setAlignment(Qt::AlignCenter);
         if (control.colour.isValid())
-            label->setForeColor(control.colour);
+            label->setTextColour(control.colour);
         return label;
     }
     case Kind::button:
-        return new ui::CommandButton(parent, control.name, caption);
+        return new ui::KeyReportingButton(parent, control.name, caption);
     case Kind::list: {
-        auto *list = new ui::ComboBox(parent, control.name);
+        auto *list = new ui::FocusWheelComboBox(parent, control.name);
         list->setText(caption);
         return list;
     }
@@ -157,15 +157,15 @@ BareWindow::BareWindow()
             | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
-    setFixedSize(twips(4800), twips(5010));
+    setFixedSize(twipsToPixels(4800), twipsToPixels(5010));
 
     std::array<ui::Frame *, 4> frames {};
     for (const auto &[frame, name, caption] :
         {std::tuple {tableView, "tableFrame", "Sistema periodico degli elementi"},
             {cardView, "cardFrame", "Elemento"}, {titlesView, "titlesFrame", "Testi"},
             {articleView, "articleFrame", "Articolo"}}) {
-        frames[frame] = new ui::Frame(this, name, QString::fromLatin1(caption), msSansSerif(9.75));
-        frames[frame]->setGeometry(twips(120, 120, 4575, 4215));
+        frames[frame] = new ui::Frame(this, name, QString::fromLatin1(caption), programFont(9.75));
+        frames[frame]->setGeometry(twipsToPixels(120, 120, 4575, 4215));
         frames[frame]->setVisible(frame == tableView);
     }
 
@@ -173,9 +173,9 @@ BareWindow::BareWindow()
     auto *cells = new ui::LabelArray(this);
     for (int index = 1; index <= lastElement; ++index) {
         auto *cell = new ui::Label(frames[tableView], "cells", cells, index);
-        cell->setCaption(QString(catalogue[index].text(Field::symbol)));
+        cell->setText(QString(catalogue[index].text(Field::symbol)));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setBackColor(categoryColours[int(catalogue[index].category)]);
+        cell->setBackgroundColour(categoryColours[int(catalogue[index].category)]);
         cell->setGeometry(places[index]);
     }
     new ui::Line(frames[tableView], "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
@@ -184,9 +184,9 @@ BareWindow::BareWindow()
         QWidget *parent = control.frame < 0 ? static_cast<QWidget *>(this) : frames[control.frame];
         QWidget *created = make(control, parent);
         const QRect &place = control.place;
-        created->setGeometry(twips(place.x(), place.y(), place.width(), place.height()));
+        created->setGeometry(twipsToPixels(place.x(), place.y(), place.width(), place.height()));
         if (control.points > 0)
-            created->setFont(msSansSerif(control.points, control.bold));
+            created->setFont(programFont(control.points, control.bold));
         created->setVisible(control.shown);
     }
 }

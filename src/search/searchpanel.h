@@ -10,8 +10,8 @@
 class QWidget;
 class TableView;
 namespace ui {
-class ComboBox;
-class CommandButton;
+class FocusWheelComboBox;
+class KeyReportingButton;
 class Frame;
 class TextBox;
 } // namespace ui
@@ -30,9 +30,9 @@ private:
     void reset();
 
     TableView *table;
-    ui::ComboBox *propertyList = nullptr;
+    ui::FocusWheelComboBox *propertyList = nullptr;
     ui::TextBox *valueBox = nullptr;
-    ui::ComboBox *comparisonList = nullptr;
-    ui::CommandButton *resetButton = nullptr;
-    ui::CommandButton *searchButton = nullptr;
+    ui::FocusWheelComboBox *comparisonList = nullptr;
+    ui::KeyReportingButton *resetButton = nullptr;
+    ui::KeyReportingButton *searchButton = nullptr;
 };

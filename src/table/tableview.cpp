@@ -1,14 +1,12 @@
 #include "table/tableview.h"
 
 #include "catalogue/colours.h"
+#include "toolkit/appearance.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
-
-#include <algorithm>
-#include <span>
 
 namespace {
 
@@ -47,61 +45,28 @@ constexpr int cellsLaidOut()
 }
 static_assert(cellsLaidOut() == lastElement);
 
-// Consecutive cells, both ends included.
-struct Cells {
-    int first;
-    int last;
-};
-
-// The cells of each category, fixed here rather than read from the catalogue, in
-// the order they are painted.
-struct CategoryCells {
-    Category category;
-    std::span<const Cells> runs;
-};
-
-constexpr std::array<Cells, 6> groups1And2 = {{{3, 4}, {11, 12}, {19, 20}, {37, 38}, {55, 56}, {87, 88}}};
-constexpr std::array<Cells, 6> groups13To18 = {{{1, 2}, {5, 10}, {13, 18}, {31, 36}, {49, 54}, {81, 86}}};
-constexpr std::array<Cells, 6> transitionElements
-    = {{{21, 30}, {39, 48}, {72, 80}, {104, 109}, {57, 57}, {89, 89}}};
-constexpr std::array<Cells, 2> lanthanidesAndActinides = {{{58, 71}, {90, 103}}};
-
-constexpr std::array<CategoryCells, 4> paintingOrder = {{
-    {Category::groups1And2, groups1And2},
-    {Category::groups13To18, groups13To18},
-    {Category::transition, transitionElements},
-    {Category::innerTransition, lanthanidesAndActinides},
-}};
-
-// Each cell is painted once, in the colour its card shows.
-constexpr bool paintsEveryCellOnceInItsCategory()
-{
-    std::array<int, catalogueRows> times {};
-    bool inItsCategory = true;
-    for (const auto &[category, runs] : paintingOrder)
-        for (const Cells &run : runs)
-            for (int element = run.first; element <= run.last; ++element) {
-                ++times[element];
-                inItsCategory = inItsCategory && catalogue[element].category == category;
-            }
-    return inItsCategory && times[0] == 0
-        && std::all_of(times.begin() + 1, times.end(), [](int t) { return t == 1; });
-}
-static_assert(paintsEveryCellOnceInItsCategory());
-
-constexpr QColor hoverColour(0xFF, 0x00, 0x00);
-
 // How the search marks a cell it found, and how a cell looks otherwise.
 struct CellLook {
     QColor text;
     bool bold;
 };
-constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true};
+constexpr CellLook foundLook {foundMagenta, true};
 constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false};
 
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+
+// The view's other places: the separator's ends in twips, which set its line apart
+// from the cells between lanthanum and hafnium and between actinium and
+// rutherfordium, and the hint under the search panel in pixels.
+struct TableLayout {
+    QPoint separatorFrom;
+    QPoint separatorTo;
+    QRect hint;
+};
+
+constexpr TableLayout tableLayout {QPoint(860, 1680), QPoint(860, 2160), twipsToPixels(360, 3720, 3855, 375)};
 
 // "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
 // wants it, and the symbol the cell shows, by which a sighted helper points to it.
@@ -125,29 +90,29 @@ TableView::TableView(ui::Frame *frame)
     std::array<QRect, catalogueRows> places {};
     for (const Run &run : periodicGrid)
         for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = twips(120 + 240 * (run.column + offset), run.top, 255, 255);
+            places[run.first + offset] = twipsToPixels(120 + 240 * (run.column + offset), run.top, 255, 255);
     for (int element = 1; element <= lastElement; ++element) {
         auto *cell = new ui::Label(frame, "cells", cellArray, element);
-        cell->setCaption(catalogue[element].text(Field::symbol));
+        cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         cell->setGeometry(places[element]);
         cell->setAccessibleName(spokenName(catalogue[element]));
         cells[element] = cell;
         setMarked(element, false);
     }
-    new ui::Line(frame, "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
+    new ui::Line(frame, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
     connect(frame, &ui::Frame::mouseMoved, this, &TableView::paintCategories);
 
     hint = new ui::Label(frame, "tableHint");
-    hint->setGeometry(twips(360, 3720, 3855, 375));
+    hint->setGeometry(tableLayout.hint);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
-    hint->setCaption(hintText);
+    hint->setText(hintText);
     hint->hide();
-    hintTimer = new ui::Timer(this, "tableHintTimer", 5000);
-    creditTimer = new ui::Timer(this, "creditTimer", 5000);
-    connect(hintTimer, &ui::Timer::tick, this, &TableView::showCredits);
-    connect(creditTimer, &ui::Timer::tick, this, &TableView::hideHint);
+    hintTimer = new ui::Timer(this, "tableHintTimer", tableHintMs);
+    creditTimer = new ui::Timer(this, "creditTimer", creditMs);
+    connect(hintTimer, &ui::Timer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &ui::Timer::timeout, this, &TableView::hideHint);
 
     paintCategories();
 }
@@ -155,10 +120,8 @@ TableView::TableView(ui::Frame *frame)
 // Only the background changes: a cell's text colour and boldness belong to the search.
 void TableView::paintCategories()
 {
-    for (const auto &[category, runs] : paintingOrder)
-        for (const Cells &run : runs)
-            for (int element = run.first; element <= run.last; ++element)
-                cells[element]->setBackColor(categoryColour(category));
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element]->setBackgroundColour(categoryColour(catalogue[element].category));
 }
 
 // The cell is repainted in its category colour and then in red within this one
@@ -168,10 +131,10 @@ void TableView::paintCategories()
 // nothing at every move.
 void TableView::hover(int element)
 {
-    if (cells[element]->backColor() == hoverColour)
+    if (cells[element]->backgroundColour() == hoverRed)
         return;
     paintCategories();
-    cells[element]->setBackColor(hoverColour);
+    cells[element]->setBackgroundColour(hoverRed);
 }
 
 void TableView::markAsFound(int element)
@@ -191,7 +154,7 @@ void TableView::setMarked(int element, bool marked)
 {
     ui::Label *cell = cells[element];
     const CellLook &look = marked ? foundLook : plainLook;
-    cell->setForeColor(look.text);
+    cell->setTextColour(look.text);
     cell->setBold(look.bold);
     const QString description = marked ? QStringLiteral("Evidenziato dalla ricerca")
                                        : QStringLiteral("Non evidenziato dalla ricerca");
@@ -201,20 +164,20 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hintTimer->setEnabled(true);
-    hint->setCaption(hintText);
+    hintTimer->start();
+    hint->setText(hintText);
     hint->show();
 }
 
 void TableView::showCredits()
 {
-    hint->setCaption(creditText);
-    hintTimer->setEnabled(false);
-    creditTimer->setEnabled(true);
+    hint->setText(creditText);
+    hintTimer->stop();
+    creditTimer->start();
 }
 
 void TableView::hideHint()
 {
     hint->hide();
-    creditTimer->setEnabled(false);
+    creditTimer->stop();
 }

@@ -10,6 +10,15 @@
 
 namespace {
 
+// The title stands over the box, and sizes itself to its text.
+struct ArticleLayout {
+    QPoint title;
+    QRect box;
+};
+
+constexpr ArticleLayout articleLayout {
+    QPoint(twipsToPixels(120), twipsToPixels(240)), twipsToPixels(120, 480, 4335, 3615)};
+
 const QString hintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
 
 } // namespace
@@ -18,17 +27,17 @@ ArticleView::ArticleView(ui::Frame *frame)
     : QObject(frame)
 {
     title = new ui::Label(frame, "articleTitle");
-    title->setFont(msSansSerif(9.75));
-    title->setForeColor(QColor(0xFF, 0x00, 0x00));
-    title->move(twips(120), twips(240));
+    title->setFont(captionFont());
+    title->setTextColour(articleTitleRed);
+    title->move(articleLayout.title);
     title->setAutoSize(true);
-    title->setCaption(QStringLiteral("Titolo"));
+    title->setText(QStringLiteral("Titolo"));
     articleBox = new ui::LockedTextBox(frame, "articleBox");
-    articleBox->setGeometry(twips(120, 480, 4335, 3615));
+    articleBox->setGeometry(articleLayout.box);
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = new ui::Timer(this, "articleHintTimer", 4000);
-    connect(hintTimer, &ui::Timer::tick, this, &ArticleView::hideHint);
+    hintTimer = new ui::Timer(this, "articleHintTimer", textsHintMs);
+    connect(hintTimer, &ui::Timer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -38,23 +47,26 @@ QWidget *ArticleView::box() const
 
 void ArticleView::open(int article)
 {
-    title->setCaption(QString::fromUtf8(articles[article].title));
+    title->setText(QString::fromUtf8(articles[article].title));
     articleBox->setText(articles[article].body());
+    hintShows = false;
 }
 
 void ArticleView::showHint()
 {
-    hintTimer->setEnabled(true);
+    hintTimer->start();
     // A second press while the hint shows keeps the article saved at the first.
-    if (articleBox->text() != hintText)
+    if (!hintShows)
         savedArticle = articleBox->text();
     articleBox->setText(hintText);
+    hintShows = true;
 }
 
 // An article opened while the hint showed has replaced the hint already, and stays.
 void ArticleView::hideHint()
 {
-    if (articleBox->text() == hintText)
+    if (hintShows)
         articleBox->setText(savedArticle);
-    hintTimer->setEnabled(false);
+    hintShows = false;
+    hintTimer->stop();
 }

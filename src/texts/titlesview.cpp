@@ -9,7 +9,17 @@
 namespace {
 
 constexpr QColor black(0x00, 0x00, 0x00);
-constexpr QColor hoverColour(0xFF, 0x00, 0x00);
+
+// The first title's top left corner and the height of each title, which is also the
+// step from one to the next, in twips; the hint under them, in pixels.
+struct TitlesLayout {
+    int left;
+    int firstTop;
+    int titleHeight;
+    QRect hint;
+};
+
+constexpr TitlesLayout titlesLayout {120, 600, 240, twipsToPixels(120, 3720, 4335, 255)};
 
 } // namespace
 
@@ -22,47 +32,48 @@ TitlesView::TitlesView(ui::Frame *frame)
     // A title keeps the toolkit's text colour until the pointer first moves over the view.
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new ui::Label(frame, "titles", titleArray, article);
-        title->setFont(msSansSerif(9.75));
-        title->move(twips(120), twips(600 + 240 * article));
-        title->setCaption(QString::fromUtf8(articles[article].title));
+        title->setFont(captionFont());
+        title->move(twipsToPixels(titlesLayout.left),
+            twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
+        title->setText(QString::fromUtf8(articles[article].title));
         title->setAutoSize(true);
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
-        title->resize(title->width(), twips(240));
+        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
     connect(frame, &ui::Frame::mouseMoved, this, &TitlesView::paintBlack);
 
     hint = new ui::Label(frame, "titlesHint");
-    hint->setGeometry(twips(120, 3720, 4335, 255));
+    hint->setGeometry(titlesLayout.hint);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     hint->hide();
-    hintTimer = new ui::Timer(this, "titlesHintTimer", 4000);
-    connect(hintTimer, &ui::Timer::tick, this, &TitlesView::hideHint);
+    hintTimer = new ui::Timer(this, "titlesHintTimer", textsHintMs);
+    connect(hintTimer, &ui::Timer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
 {
     for (ui::Label *title : titles)
-        title->setForeColor(black);
+        title->setTextColour(black);
 }
 
 void TitlesView::hover(int article)
 {
     paintBlack();
-    titles[article]->setForeColor(hoverColour);
+    titles[article]->setTextColour(hoverRed);
 }
 
 void TitlesView::showHint()
 {
-    hintTimer->setEnabled(true);
+    hintTimer->start();
     hint->show();
-    hint->setCaption(QStringLiteral("Seleziona un argomento per approfondirlo"));
+    hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
 }
 
 void TitlesView::hideHint()
 {
     hint->hide();
-    hintTimer->setEnabled(false);
+    hintTimer->stop();
 }

@@ -100,7 +100,7 @@ void prepareApplication()
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
     // The toolkit's default font, for every control that sets none.
-    QApplication::setFont(msSansSerif(8.25));
+    QApplication::setFont(programFont(8.25));
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
     // Desktops find the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVOLA_ID));
@@ -112,7 +112,7 @@ void prepareApplication()
         QCoreApplication::installTranslator(toolkitTexts);
 }
 
-QFont msSansSerif(double points, bool bold, bool italic)
+QFont programFont(double points, bool bold, bool italic)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);

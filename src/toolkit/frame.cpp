@@ -7,10 +7,10 @@
 
 namespace ui {
 
-Frame::Frame(QWidget *parent, const char *name, const QString &caption, const QFont &captionFont)
+Frame::Frame(QWidget *parent, const char *name, const QString &title, const QFont &titleFont)
     : QWidget(parent)
-    , caption_(caption)
-    , captionFont_(captionFont)
+    , title_(title)
+    , titleFont_(titleFont)
 {
     setObjectName(QString::fromLatin1(name));
     setMouseTracking(true);
@@ -25,7 +25,7 @@ void Frame::mouseMoveEvent(QMouseEvent *event)
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(captionFont_);
+    const QFontMetrics metrics(titleFont_);
     const int borderTop = metrics.height() / 2;
     // Drawn by the style, which draws it in whole pixels on a dense screen.
     QStyleOptionFrame border;
@@ -35,15 +35,15 @@ void Frame::paintEvent(QPaintEvent *)
     border.midLineWidth = 0;
     style()->drawPrimitive(QStyle::PE_FrameGroupBox, &border, &painter, this);
 
-    // The caption interrupts the top edge, with a blank either side.
-    constexpr int captionLeft = 8;
+    // The title interrupts the top edge, with a blank either side.
+    constexpr int titleLeft = 8;
     constexpr int blank = 2;
-    const int captionWidth = metrics.horizontalAdvance(caption_);
-    painter.fillRect(captionLeft - blank, 0, captionWidth + 2 * blank, metrics.height(),
-        palette().color(QPalette::Window));
-    painter.setFont(captionFont_);
+    const int titleWidth = metrics.horizontalAdvance(title_);
+    painter.fillRect(
+        titleLeft - blank, 0, titleWidth + 2 * blank, metrics.height(), palette().color(QPalette::Window));
+    painter.setFont(titleFont_);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(captionLeft, metrics.ascent(), caption_);
+    painter.drawText(titleLeft, metrics.ascent(), title_);
 }
 
 } // namespace ui

@@ -1,5 +1,5 @@
-// A frame: an etched border with its caption sitting on the top edge, in a font of
-// its own that its children do not inherit. A pointer move over the frame where no
+// A frame, like Qt's group box: an etched border with its title sitting on the top
+// edge, in a font of its own that its children do not inherit. A pointer move over the frame where no
 // child covers it is a mouse move of the frame.
 #pragma once
 
@@ -10,9 +10,9 @@ namespace ui {
 class Frame : public QWidget {
     Q_OBJECT
 public:
-    Frame(QWidget *parent, const char *name, const QString &caption, const QFont &captionFont);
+    Frame(QWidget *parent, const char *name, const QString &title, const QFont &titleFont);
 
-    QString caption() const { return caption_; }
+    QString title() const { return title_; }
 
 signals:
     void mouseMoved();
@@ -22,8 +22,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString caption_;
-    QFont captionFont_;
+    QString title_;
+    QFont titleFont_;
 };
 
 } // namespace ui

@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 
     // What Qt's own interface for labels reports of a text label (read-only static text,
-    // named by the accessible name or else by the caption, described by the accessible
+    // named by the accessible name or else by the text, described by the accessible
     // description or the tooltip), and the press action of a label in a control array.
     // The action is offered and done only while the label is on screen, where a click can
     // reach it.
@@ -24,7 +24,7 @@ namespace {
         QString text(QAccessible::Text kind) const override
         {
             if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-                return label()->caption();
+                return label()->text();
             return QAccessibleWidget::text(kind);
         }
 
@@ -87,19 +87,19 @@ Label::Label(QWidget *parent, const char *name)
     setMouseTracking(true);
 }
 
-void Label::setCaption(const QString &caption)
+void Label::setText(const QString &text)
 {
-    setText(caption);
+    QLabel::setText(text);
     if (autoSize_)
         adjustSize();
 }
 
-QColor Label::foreColor() const
+QColor Label::textColour() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void Label::setForeColor(const QColor &colour)
+void Label::setTextColour(const QColor &colour)
 {
     setColour(QPalette::WindowText, colour);
 }
@@ -120,14 +120,14 @@ void Label::setFontSize(double points)
         setFont(changed);
 }
 
-QColor Label::backColor() const
+QColor Label::backgroundColour() const
 {
     return palette().color(QPalette::Window);
 }
 
 // Called on every pointer move over the table for every cell: an unchanged colour
 // costs a comparison and repaints nothing.
-void Label::setBackColor(const QColor &colour)
+void Label::setBackgroundColour(const QColor &colour)
 {
     setAutoFillBackground(true);
     setColour(QPalette::Window, colour);

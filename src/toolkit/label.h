@@ -1,8 +1,7 @@
-// A label: a plain-text caption with colours, boldness and size that read back as
-// last set. Labels handled alike form a control array, whose one object reports the
-// clicks and pointer moves of all of them with the index of the label, so that a view
-// connects once for the whole array. A screen reader reads a label as static text,
-// named by its accessible name or else by its caption; a label of an array also offers
+// A label: a plain text with colours, boldness and size that read back as last set. Labels handled alike form
+// a control array, whose one object reports the clicks and pointer moves of all of them with the index of the
+// label, so that a view connects once for the whole array. A screen reader reads a label as static text,
+// named by its accessible name or else by its text; a label of an array also offers
 // the press action, which does what a left click does.
 #pragma once
 
@@ -29,21 +28,22 @@ public:
     LabelArray *array() const { return array_; }
     int index() const { return index_; }
 
-    QString caption() const { return text(); }
-    void setCaption(const QString &caption);
+    // QLabel's, and then the label's size follows the text if it is set to.
+    void setText(const QString &text);
 
-    QColor foreColor() const;
-    void setForeColor(const QColor &colour);
+    // The palette's window text and window colours.
+    QColor textColour() const;
+    void setTextColour(const QColor &colour);
     bool bold() const { return font().bold(); }
     void setBold(bool bold);
     double fontSize() const { return font().pointSizeF(); }
     void setFontSize(double points);
 
     // An opaque background in this colour; labels start transparent.
-    QColor backColor() const;
-    void setBackColor(const QColor &colour);
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor &colour);
 
-    // The label follows its caption's size, as titles do.
+    // The label follows its text's size, as titles do.
     void setAutoSize(bool autoSize);
 
     // What a left click over the label does: the array's click, if it has one.

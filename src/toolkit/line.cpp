@@ -12,8 +12,9 @@ Line::Line(QWidget *parent, const char *name, QPoint from, QPoint to, int width)
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The line's pixels are centred on the path from one end to the other.
-    const QRect path
-        = QRect(QPoint(twips(from.x()), twips(from.y())), QPoint(twips(to.x()), twips(to.y()))).normalized();
+    const QRect path = QRect(QPoint(twipsToPixels(from.x()), twipsToPixels(from.y())),
+        QPoint(twipsToPixels(to.x()), twipsToPixels(to.y())))
+                           .normalized();
     const int before = width / 2;
     if (path.width() == 1)
         setGeometry(path.left() - before, path.top(), width, path.height() - 1);

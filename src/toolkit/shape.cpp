@@ -12,7 +12,7 @@ Shape::Shape(QWidget *parent, const char *name, const QColor &fill)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setBackColor(const QColor &colour)
+void Shape::setFillColour(const QColor &colour)
 {
     if (fill_ == colour)
         return;
@@ -20,7 +20,7 @@ void Shape::setBackColor(const QColor &colour)
     update();
 }
 
-void Shape::setBorderColor(const QColor &colour)
+void Shape::setBorderColour(const QColor &colour)
 {
     border_ = colour;
     update();

@@ -11,9 +11,9 @@ class Shape : public QWidget {
 public:
     Shape(QWidget *parent, const char *name, const QColor &fill);
 
-    QColor backColor() const { return fill_; }
-    void setBackColor(const QColor &colour);
-    void setBorderColor(const QColor &colour);
+    QColor fillColour() const { return fill_; }
+    void setFillColour(const QColor &colour);
+    void setBorderColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

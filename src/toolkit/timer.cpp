@@ -7,14 +7,12 @@ Timer::Timer(QObject *parent, const char *name, int intervalMs)
 {
     setObjectName(QString::fromLatin1(name));
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
 }
 
-void Timer::setEnabled(bool enabled)
+void Timer::start()
 {
-    if (!enabled)
-        timer_.stop();
-    else if (!timer_.isActive())
+    if (!timer_.isActive())
         timer_.start();
 }
 

@@ -1,5 +1,6 @@
-// A timer that ticks every interval while enabled. Enabling a running timer leaves
-// its countdown as it is. Its clock is a child object, where tests can reach it.
+// A timer that times out every interval while it runs. Unlike QTimer's, start() on a
+// running timer leaves its countdown as it is. Its clock is a child object, where
+// tests can reach it.
 #pragma once
 
 #include <QObject>
@@ -13,11 +14,12 @@ public:
     Timer(QObject *parent, const char *name, int intervalMs);
 
     int interval() const { return timer_.interval(); }
-    bool isEnabled() const { return timer_.isActive(); }
-    void setEnabled(bool enabled);
+    bool isActive() const { return timer_.isActive(); }
+    void start();
+    void stop() { timer_.stop(); }
 
 signals:
-    void tick();
+    void timeout();
 
 private:
     QTimer timer_ {this};

@@ -7,12 +7,12 @@
 inline constexpr int twipsPerPixel = 15;
 
 // The one rounding rule for every length: to the nearest pixel.
-constexpr int twips(int length)
+constexpr int twipsToPixels(int length)
 {
     return (length + twipsPerPixel / 2) / twipsPerPixel;
 }
 
-constexpr QRect twips(int left, int top, int width, int height)
+constexpr QRect twipsToPixels(int left, int top, int width, int height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }

@@ -104,7 +104,7 @@ QPainterPath letters()
 
 } // namespace
 
-std::vector<MarkLayer> qvlMark()
+std::vector<MarkLayer> makersMarkLayers()
 {
     constexpr int rim = 3;
     QPainterPath tile;
@@ -118,14 +118,14 @@ std::vector<MarkLayer> qvlMark()
     };
 }
 
-QImage qvlImage(int side)
+QImage makersMarkImage(int side)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(double(side) / markSide, double(side) / markSide);
-    for (const MarkLayer &layer : qvlMark())
+    for (const MarkLayer &layer : makersMarkLayers())
         painter.fillPath(layer.outline, layer.colour);
     return image;
 }
@@ -138,12 +138,12 @@ class MarkEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        painter->drawImage(rect, qvlImage(std::min(rect.width(), rect.height())));
+        painter->drawImage(rect, makersMarkImage(std::min(rect.width(), rect.height())));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return QPixmap::fromImage(qvlImage(std::min(size.width(), size.height())));
+        return QPixmap::fromImage(makersMarkImage(std::min(size.width(), size.height())));
     }
 
     // Its own size, and twice that for a screen of twice the density.
@@ -157,7 +157,7 @@ public:
 
 } // namespace
 
-QIcon qvlIcon()
+QIcon makersMarkIcon()
 {
     return QIcon(new MarkEngine);
 }

@@ -21,8 +21,8 @@ struct MarkLayer {
 };
 
 // Bottom layer first.
-std::vector<MarkLayer> qvlMark();
+std::vector<MarkLayer> makersMarkLayers();
 
-QImage qvlImage(int side);
+QImage makersMarkImage(int side);
 
-QIcon qvlIcon();
+QIcon makersMarkIcon();

@@ -305,7 +305,7 @@ Action Generator::choose(const Session &session)
         } else {
             QStringList running;
             for (const char *name : timerNames)
-                if (timer(window, name)->isEnabled())
+                if (timer(window, name)->isActive())
                     running << QString::fromLatin1(name);
             if (running.isEmpty())
                 continue;

@@ -31,7 +31,7 @@ QStringList rowTexts(int row)
 // The thumb's left edge: 360 twips and 36 more for each row.
 int thumbPixel(int row)
 {
-    return twips(360 + 36 * row);
+    return twipsToPixels(360 + 36 * row);
 }
 
 // The cells in the search's look, bold in magenta; every other cell is plain, in
@@ -42,9 +42,9 @@ std::set<int> markedCells(const Controls &window, QStringList &found)
     for (int row = 1; row <= lastElement; ++row) {
         const ui::Label *label = window.cells[row];
         const bool italic = label->font().italic();
-        if (!italic && label->bold() && label->foreColor() == markColour)
+        if (!italic && label->bold() && label->textColour() == markColour)
             marked.insert(row);
-        else if (italic || label->bold() || label->foreColor() != plainColour)
+        else if (italic || label->bold() || label->textColour() != plainColour)
             found << QStringLiteral("cell %1 is neither marked nor plain").arg(row);
     }
     return marked;
@@ -233,13 +233,13 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
 {
     QStringList captions;
     for (const ui::Label *value : window.cardValues)
-        captions << value->caption();
+        captions << value->text();
     const QStringList expected = legendShown_ ? legendCaptions : rowTexts(row_);
     if (captions != expected)
         found << QStringLiteral("the card shows %1 where %2 is due")
                      .arg(captions.join(u'|'),
                          legendShown_ ? QStringLiteral("the legend") : QStringLiteral("row %1").arg(row_));
-    const QColor background = window.cardBackground->backColor();
+    const QColor background = window.cardBackground->fillColour();
     if (background != colourOfCategory(catalogue[row_].category))
         found << QStringLiteral("the card of row %1 is on %2").arg(row_).arg(background.name());
     const double number = window.cardValues[int(Field::atomicNumber)]->fontSize();
@@ -261,10 +261,10 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
 void Model::differencesInHints(const Controls &window, QStringList &found) const
 {
     const auto compareLabel = [&found](const ui::Label *label, bool shown, const QString &caption) {
-        if (label->isHidden() == shown || label->caption() != caption)
+        if (label->isHidden() == shown || label->text() != caption)
             found << QStringLiteral("%1 is %2 reading %3, where it should be %4 reading %5")
                          .arg(label->objectName(), label->isHidden() ? "hidden" : "shown",
-                             quoted(label->caption()), shown ? "shown" : "hidden", quoted(caption));
+                             quoted(label->text()), shown ? "shown" : "hidden", quoted(caption));
     };
     compareLabel(window.tableHint, tableHintShown_, tableHintCaption_);
     compareLabel(window.titlesHint, titlesHintShown_, titlesHintCaption_);
@@ -287,10 +287,10 @@ QStringList Model::differences(const Controls &window) const
         found << QStringLiteral("marked but never found: %1; found but not marked: %2")
                      .arg(rowsApart(marked, marks_), rowsApart(marks_, marked));
     for (std::size_t clock = 0; clock < timerNames.size(); ++clock)
-        if (window.timers[clock]->isEnabled() != running_[clock])
+        if (window.timers[clock]->isActive() != running_[clock])
             found << QStringLiteral("%1 is %2, where it should be %3")
-                         .arg(QString::fromLatin1(timerNames[clock]),
-                             onOff(window.timers[clock]->isEnabled()), onOff(running_[clock]));
+                         .arg(QString::fromLatin1(timerNames[clock]), onOff(window.timers[clock]->isActive()),
+                             onOff(running_[clock]));
     differencesInHints(window, found);
     return found;
 }

@@ -215,7 +215,7 @@ void Session::resetClicked()
 
 void Session::tickIfRunning(const QString &timerName)
 {
-    if (!timer(window(), qPrintable(timerName))->isEnabled())
+    if (!timer(window(), qPrintable(timerName))->isActive())
         return;
     tick(window(), qPrintable(timerName));
     model_.tick(timerName);
@@ -370,7 +370,7 @@ void Session::checkCells(QStringList &problems)
     int reds = 0;
     for (int row = 1; row <= lastElement; ++row) {
         const ui::Label *label = controls_.cells[row];
-        const QColor back = label->backColor();
+        const QColor back = label->backgroundColour();
         if (back == hoverColour)
             ++reds;
         else if (back != colourOfCategory(catalogue[row].category))
@@ -388,7 +388,7 @@ void Session::checkTitles(QStringList &problems)
 {
     int reds = 0;
     for (const ui::Label *title : controls_.titles)
-        reds += title->foreColor() == hoverColour;
+        reds += title->textColour() == hoverColour;
     if (reds > 1)
         problems << QStringLiteral("%1 titles are red").arg(reds);
 }
@@ -398,7 +398,7 @@ void Session::checkScreen(QStringList &problems)
 {
     const QImage screen = window()->grab().toImage();
     for (int row = 1; row <= lastElement; ++row) {
-        const QColor back = controls_.cells[row]->backColor();
+        const QColor back = controls_.cells[row]->backgroundColour();
         const QColor drawn = screen.pixelColor(placeInWindow(controls_.cells[row]).topLeft() + QPoint(2, 2));
         if (drawn != back)
             problems << QStringLiteral("cell %1 shows %2 for %3").arg(row).arg(drawn.name(), back.name());

@@ -1,5 +1,6 @@
-#include "toolkit/combobox.h"
+#include "toolkit/focuswheelcombobox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -7,7 +8,7 @@
 
 namespace ui {
 
-ComboBox::ComboBox(QWidget *parent, const char *name)
+FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     : QComboBox(parent)
 {
     setObjectName(QString::fromLatin1(name));
@@ -20,12 +21,11 @@ ComboBox::ComboBox(QWidget *parent, const char *name)
     setFocusPolicy(Qt::StrongFocus);
     // Qt would cut the text at 32767 characters; it reads back as typed, however long.
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QComboBox::activated, this, &ComboBox::clicked);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::changed);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &FocusWheelComboBox::textEdited);
 }
 
 // Qt selects the first entry added to an empty list, and shows it.
-void ComboBox::addEntry(const QString &entry)
+void FocusWheelComboBox::addEntry(const QString &entry)
 {
     const QString shown = text();
     const bool noneSelected = currentIndex() == -1;
@@ -34,15 +34,26 @@ void ComboBox::addEntry(const QString &entry)
         setText(shown);
 }
 
-void ComboBox::setText(const QString &text)
+void FocusWheelComboBox::setText(const QString &text)
 {
     setCurrentIndex(-1);
     setEditText(text);
 }
 
+// On Linux a list reads out its text as its name and takes its name from the label
+// whose buddy it is. No label is drawn beside a list, so its label stays hidden.
+void FocusWheelComboBox::nameForScreenReaders(const QString &name)
+{
+    auto *label = new QLabel(name, parentWidget());
+    label->setObjectName(objectName() + QStringLiteral("Label"));
+    label->setBuddy(this);
+    label->hide();
+    lineEdit()->setAccessibleName(name);
+}
+
 // A wheel rolled over the window on its way elsewhere passes over the lists: an
 // unfocused list takes it and does nothing, so no other control scrolls either.
-void ComboBox::wheelEvent(QWheelEvent *event)
+void FocusWheelComboBox::wheelEvent(QWheelEvent *event)
 {
     if (hasFocus())
         QComboBox::wheelEvent(event);

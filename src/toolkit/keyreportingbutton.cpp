@@ -1,4 +1,4 @@
-#include "toolkit/commandbutton.h"
+#include "toolkit/keyreportingbutton.h"
 
 #include <QKeyEvent>
 
@@ -23,22 +23,22 @@ namespace {
 
 } // namespace
 
-CommandButton::CommandButton(QWidget *parent, const char *name, const QString &caption)
-    : QPushButton(caption, parent)
+KeyReportingButton::KeyReportingButton(QWidget *parent, const char *name, const QString &text)
+    : QPushButton(text, parent)
 {
     setObjectName(QString::fromLatin1(name));
     setAutoDefault(false);
 }
 
 // The key event comes first, then whatever click Qt makes of the same key.
-void CommandButton::keyPressEvent(QKeyEvent *event)
+void KeyReportingButton::keyPressEvent(QKeyEvent *event)
 {
     if (!movesFocus(event))
         emit keyDown();
     QPushButton::keyPressEvent(event);
 }
 
-void CommandButton::keyReleaseEvent(QKeyEvent *event)
+void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (!movesFocus(event) && !event->isAutoRepeat())
         emit keyUp();

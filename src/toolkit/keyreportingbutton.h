@@ -1,4 +1,4 @@
-// A command button with key down and key up: every press that reaches the focused
+// A push button that also reports key down and key up: every press that reaches the focused
 // button is a key down, auto-repeats included; a release is a key up unless it is
 // the release half of an auto-repeat pair. Tab, Backtab and the arrow keys keep
 // their usual job of moving the focus and are no key events here.
@@ -8,10 +8,10 @@
 
 namespace ui {
 
-class CommandButton : public QPushButton {
+class KeyReportingButton : public QPushButton {
     Q_OBJECT
 public:
-    CommandButton(QWidget *parent, const char *name, const QString &caption);
+    KeyReportingButton(QWidget *parent, const char *name, const QString &text);
 
 signals:
     void keyDown();
