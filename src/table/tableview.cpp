@@ -94,16 +94,18 @@ int nearestInRow(int row, int column, const std::function<bool(int)> &takes)
 // to the row's two ends; the element's own where the key leads nowhere.
 int cellTowards(int element, int key)
 {
+    // Named apart rather than bound as a pair, since clang 14, which builds the
+    // fuzzers, lets no lambda capture a structured binding.
     const int row = gridPlaces[element].row;
     const int column = gridPlaces[element].column;
     const auto any = [](int) { return true; };
     int found = 0;
     switch (key) {
     case Qt::Key_Left:
-        found = nearestInRow(row, column, [column](int other) { return other < column; });
+        found = nearestInRow(row, column, [column = column](int other) { return other < column; });
         break;
     case Qt::Key_Right:
-        found = nearestInRow(row, column, [column](int other) { return other > column; });
+        found = nearestInRow(row, column, [column = column](int other) { return other > column; });
         break;
     case Qt::Key_Up:
         found = nearestInRow(row - 1, column, any);
