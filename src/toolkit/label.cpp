@@ -389,6 +389,16 @@ void Label::keyReleaseEvent(QKeyEvent *event)
     click();
 }
 
+// QLabel makes a text document, for selecting the text, at the first polish of a
+// label that can take the focus; a label of an array neither draws nor selects its
+// text through one, and goes without.
+bool Label::event(QEvent *event)
+{
+    if (array_ && event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 // QLabel's own handling only prepares the text document, for selecting the text.
 void Label::focusInEvent(QFocusEvent *event)
 {
