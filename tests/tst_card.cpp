@@ -21,6 +21,8 @@ private slots:
     void showsTheRow();
     void steps_data();
     void steps();
+    void stepsLieOverTheEndsOfTheBar_data();
+    void stepsLieOverTheEndsOfTheBar();
 };
 
 namespace {
@@ -316,6 +318,27 @@ void tst_Card::steps()
         QCOMPARE(thumbLeft(window.get()), thumbs[step]);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+}
+
+// "<" and ">" each share a column of pixels with the bar and the maker's mark on it;
+// a click there is the button's.
+void tst_Card::stepsLieOverTheEndsOfTheBar_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("<") << QPoint(24, 296) << "lantanio";
+    QTest::newRow(">") << QPoint(296, 296) << "praseodimio";
+}
+
+void tst_Card::stepsLieOverTheEndsOfTheBar()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, name);
+    auto window = openWindow();
+    openCard(window.get(), 58);
+    QVERIFY(placeInWindow(control(window.get(), "makersMark")).contains(point));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+    QCOMPARE(cardCaptions(window.get()).first(), name);
 }
 
 TAVOLA_TEST_MAIN(tst_Card)

@@ -14,80 +14,142 @@ namespace {
 constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment flushLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// One value label of the card: its place, its look and what the legend shows in it.
-// Its tooltip is the name of the field it shows.
+// One value label of the card: the field it shows, its place and look, and what the
+// legend shows in it. The legend's captions are longer than the values, so the two
+// large labels shrink while it shows. Its tooltip is the name of the field it shows.
 struct CardField {
+    Field field;
     const char *objectName;
     QRect place;
     double points;
+    double legendPoints;
     bool bold;
     Qt::Alignment alignment;
     QStringView legend;
 };
 
-// In field order.
 constexpr std::array<CardField, fieldCount> cardFields = {{
-    {"nameValue", twipsToPixels(120, 240, 4215, 495), 18, false, centred, u"-Nome"},
-    {"atomicNumberValue", twipsToPixels(240, 840, 1815, 615), 18, true, flushLeft, u"-Numero atomico"},
-    {"symbolValue", twipsToPixels(240, 1440, 1815, 1215), 24, true, flushLeft, u"-Simbolo"},
-    {"atomicWeightValue", twipsToPixels(240, 2640, 1815, 735), 12, false, flushLeft, u"-Peso atomico (u)"},
-    {"oxidationStatesValue", twipsToPixels(240, 3360, 3975, 615), 12, false, centred,
-        u"-Numeri di ossidazione"},
-    {"meltingPointValue", twipsToPixels(2520, 840, 1935, 615), 12, false, flushLeft,
+    {Field::name, "nameValue", twipsToPixels(120, 240, 4215, 495), 18, 18, false, centred, u"-Nome"},
+    {Field::atomicNumber, "atomicNumberValue", twipsToPixels(240, 840, 1815, 615), 18, 12, true, flushLeft,
+        u"-Numero atomico"},
+    {Field::symbol, "symbolValue", twipsToPixels(240, 1440, 1815, 1215), 24, 18, true, flushLeft,
+        u"-Simbolo"},
+    {Field::atomicWeight, "atomicWeightValue", twipsToPixels(240, 2640, 1815, 735), 12, 12, false, flushLeft,
+        u"-Peso atomico (u)"},
+    {Field::oxidationStates, "oxidationStatesValue", twipsToPixels(240, 3360, 3975, 615), 12, 12, false,
+        centred, u"-Numeri di ossidazione"},
+    {Field::meltingPoint, "meltingPointValue", twipsToPixels(2520, 840, 1935, 615), 12, 12, false, flushLeft,
         u"-Temperatura di fusione (°C)"},
-    {"boilingPointValue", twipsToPixels(2520, 1440, 1935, 615), 12, false, flushLeft,
+    {Field::boilingPoint, "boilingPointValue", twipsToPixels(2520, 1440, 1935, 615), 12, 12, false, flushLeft,
         u"-Temperatura di ebollizione (°C)"},
-    {"ionisationEnergyValue", twipsToPixels(2520, 2040, 1935, 615), 12, false, flushLeft,
-        u"-Energia di ioniz- zazione (Kj/mol)"},
-    {"electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, false, flushLeft,
-        u"-Elettronegatività (secondo Pauling)"},
+    {Field::ionisationEnergy, "ionisationEnergyValue", twipsToPixels(2520, 2040, 1935, 615), 12, 12, false,
+        flushLeft, u"-Energia di ioniz- zazione (Kj/mol)"},
+    {Field::electronegativity, "electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, 12, false,
+        flushLeft, u"-Elettronegatività (secondo Pauling)"},
 }};
 
-// The legend's captions are longer than the values, so the two large labels shrink
-// while it shows.
-constexpr double atomicNumberPoints = 18;
-constexpr double symbolPoints = 24;
-constexpr double atomicNumberLegendPoints = 12;
-constexpr double symbolLegendPoints = 18;
+static_assert(inFieldOrder(cardFields));
 
-// The thumb's left edge in twips is the origin plus one step per row.
+// The bar's left edge in twips, where the thumb of row 0 stands; it moves one step
+// further right per row.
 constexpr int thumbOrigin = 360;
 constexpr int thumbStep = 36;
 
+// Where the background lies in the frame, and the bar in the window, in pixels.
+constexpr QRect backgroundPlace = twipsToPixels(120, 240, 4335, 3855);
+constexpr QRect trackPlace = twipsToPixels(thumbOrigin, 4320, 4095, 255);
+constexpr QRect thumbPlace = twipsToPixels(thumbOrigin, 4320, 135, 255);
+
+// The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
+// its right end, with what a screen reader says of each.
+struct StripButton {
+    const char *name;
+    QStringView text;
+    QRect place;
+    QStringView accessibleName;
+    QStringView description;
+};
+
+constexpr StripButton previousRow {"previousButton", u"<", twipsToPixels(120, 4320, 255, 255),
+    u"Elemento precedente", u"Mostra nella scheda l'elemento con il numero atomico precedente"};
+constexpr StripButton nextRow {"nextButton", u">", twipsToPixels(4440, 4320, 255, 255),
+    u"Elemento successivo", u"Mostra nella scheda l'elemento con il numero atomico successivo"};
+constexpr StripButton legendRow {"legendButton", u"?", twipsToPixels(3960, 4680, 735, 255),
+    u"Legenda della scheda",
+    u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
+
+ui::KeyReportingButton *stripButton(QWidget *window, const StripButton &row)
+{
+    auto *button = new ui::KeyReportingButton(window, row.name, row.text.toString());
+    button->setGeometry(row.place);
+    button->setAccessibleName(row.accessibleName.toString());
+    button->setAccessibleDescription(row.description.toString());
+    return button;
+}
+
 } // namespace
 
-CardView::CardView(ui::Frame *frame, const Strip &strip)
+CardView::CardView(ui::Frame *frame, QWidget *window, QWidget *overTheBar)
     : QObject(frame)
-    , strip(strip)
 {
     background = new ui::Shape(frame, "cardBackground", categoryColour(Category::groups13To18));
     background->setBorderColour(Qt::black);
-    background->setGeometry(twipsToPixels(120, 240, 4335, 3855));
+    background->setGeometry(backgroundPlace);
 
     // Made after the background, so they lie on it; being transparent, they let its
     // colour show around their text.
-    for (int field = 0; field < fieldCount; ++field) {
-        const CardField &layout = cardFields[field];
-        auto *value = new ui::Label(frame, layout.objectName);
-        value->setGeometry(layout.place);
-        value->setFont(programFont(layout.points, layout.bold));
-        value->setAlignment(layout.alignment);
+    for (const CardField &field : cardFields) {
+        auto *value = new ui::Label(frame, field.objectName);
+        value->setGeometry(field.place);
+        value->setFont(programFont(field.points, field.bold));
+        value->setAlignment(field.alignment);
         value->setWordWrap(true);
-        value->setToolTip(fieldNames[field].name.toString());
-        values[field] = value;
+        value->setToolTip(fieldNames[int(field.field)].name.toString());
+        values[int(field.field)] = value;
     }
     values[int(Field::atomicNumber)]->setTextColour(atomicNumberInk);
 
     legendTimer = new ui::Timer(this, "legendTimer", legendMs);
+    makeStrip(window, overTheBar);
 
-    connect(strip.previousButton, &ui::KeyReportingButton::clicked, this, &CardView::stepBack);
-    connect(strip.nextButton, &ui::KeyReportingButton::clicked, this, &CardView::stepForward);
-    connect(strip.previousButton, &ui::KeyReportingButton::keyDown, this, &CardView::keyStepBack);
-    connect(strip.previousButton, &ui::KeyReportingButton::keyUp, this, &CardView::keyStepForward);
-    connect(strip.legendButton, &ui::KeyReportingButton::clicked, this, &CardView::showLegend);
+    connect(previousButton, &ui::KeyReportingButton::clicked, this, &CardView::stepBack);
+    connect(nextButton, &ui::KeyReportingButton::clicked, this, &CardView::stepForward);
+    connect(previousButton, &ui::KeyReportingButton::keyDown, this, &CardView::keyStepBack);
+    connect(previousButton, &ui::KeyReportingButton::keyUp, this, &CardView::keyStepForward);
+    connect(legendButton, &ui::KeyReportingButton::clicked, this, &CardView::showLegend);
     connect(legendTimer, &ui::Timer::timeout, this, &CardView::hideLegend);
 
     fill();
+}
+
+// The strip's stacking matters where its controls overlap: the track, the thumb and
+// the label over the bar lie in this order, so the label reads over the thumb, and
+// "<" and ">" lie over the ends of the bar and of the label, which they overlap by a
+// pixel, so that a click there reaches the button.
+void CardView::makeStrip(QWidget *window, QWidget *overTheBar)
+{
+    track = new ui::Shape(window, "track", QColor(0xE0, 0xE0, 0xE0));
+    track->setBorderColour(QColor(0xE0, 0xE0, 0xE0));
+    track->setGeometry(trackPlace);
+    track->stackUnder(overTheBar);
+    thumb = new ui::Shape(window, "thumb", QColor(0x80, 0x80, 0x80));
+    thumb->setGeometry(thumbPlace);
+    thumb->stackUnder(overTheBar);
+    previousButton = stripButton(window, previousRow);
+    nextButton = stripButton(window, nextRow);
+    legendButton = stripButton(window, legendRow);
+}
+
+void CardView::setStripVisible(bool visible)
+{
+    for (QWidget *control :
+        std::initializer_list<QWidget *> {previousButton, nextButton, track, thumb, legendButton})
+        control->setVisible(visible);
+}
+
+QList<QWidget *> CardView::tabOrder() const
+{
+    return {previousButton, nextButton, legendButton};
 }
 
 void CardView::open(int element)
@@ -113,7 +175,7 @@ void CardView::writeValues()
 // Worked out in whole twips, and only then turned into pixels.
 void CardView::placeThumb()
 {
-    strip.thumb->move(twipsToPixels(thumbOrigin + thumbStep * current), strip.thumb->y());
+    thumb->move(twipsToPixels(thumbOrigin + thumbStep * current), thumb->y());
 }
 
 void CardView::stepBack()
@@ -152,18 +214,18 @@ void CardView::keyStepForward()
 void CardView::showLegend()
 {
     legendTimer->start();
-    values[int(Field::atomicNumber)]->setFontSize(atomicNumberLegendPoints);
-    values[int(Field::symbol)]->setFontSize(symbolLegendPoints);
-    for (int field = 0; field < fieldCount; ++field)
-        values[field]->setText(cardFields[field].legend.toString());
+    for (const CardField &field : cardFields) {
+        values[int(field.field)]->setFontSize(field.legendPoints);
+        values[int(field.field)]->setText(field.legend.toString());
+    }
 }
 
-// Shows the element on the card at the tick, which a step may have changed since the
-// press.
+// Shows the element on the card at the timeout, which a step may have changed since
+// the press.
 void CardView::hideLegend()
 {
-    values[int(Field::atomicNumber)]->setFontSize(atomicNumberPoints);
-    values[int(Field::symbol)]->setFontSize(symbolPoints);
+    for (const CardField &field : cardFields)
+        values[int(field.field)]->setFontSize(field.points);
     writeValues();
     legendTimer->stop();
 }

@@ -24,7 +24,7 @@ enum class Field : std::uint8_t {
     ionisationEnergy,
     electronegativity,
 };
-inline constexpr int fieldCount = 9;
+inline constexpr int fieldCount = int(Field::electronegativity) + 1;
 
 // What the window calls each property, and whether it holds a number that the search
 // can compare.
@@ -46,10 +46,11 @@ inline constexpr std::array<FieldName, fieldCount> fieldNames = {{
     {Field::electronegativity, u"Elettronegatività", true},
 }};
 
-constexpr bool inFieldOrder(const std::array<FieldName, fieldCount> &names)
+// Whether a table with a row per field holds them in the order of Field.
+template<class Row> constexpr bool inFieldOrder(const std::array<Row, fieldCount> &rows)
 {
     for (int at = 0; at < fieldCount; ++at)
-        if (names[at].field != Field(at))
+        if (rows[at].field != Field(at))
             return false;
     return true;
 }

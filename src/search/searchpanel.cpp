@@ -9,22 +9,25 @@
 #include "toolkit/textbox.h"
 #include "toolkit/twips.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace {
 
-// On Linux a list reads out its text as its name and takes its name from the label
-// whose buddy it is. No label is drawn beside these lists, so theirs stay hidden.
-void nameForScreenReaders(ui::FocusWheelComboBox *list, const QString &name)
-{
-    auto *label = new QLabel(name, list->parentWidget());
-    label->setObjectName(list->objectName() + QStringLiteral("Label"));
-    label->setBuddy(list);
-    label->hide();
-    // The edit field is what is read out while the list has the focus.
-    list->lineEdit()->setAccessibleName(name);
-}
+// Where the panel's controls lie, in pixels: the property list and the value box side
+// by side, and under them the comparison list, "Azzera" and "cerca".
+struct SearchLayout {
+    QRect propertyList;
+    QRect valueBox;
+    QRect comparisonList;
+    QRect resetButton;
+    QRect searchButton;
+};
+
+constexpr SearchLayout searchLayout {
+    twipsToPixels(120, 3000, 2175, 315),
+    twipsToPixels(2400, 3000, 2055, 315),
+    twipsToPixels(120, 3360, 1335, 315),
+    twipsToPixels(1560, 3360, 735, 315),
+    twipsToPixels(2400, 3360, 735, 315),
+};
 
 } // namespace
 
@@ -33,26 +36,26 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
     , table(table)
 {
     propertyList = new ui::FocusWheelComboBox(frame, "propertyList");
-    propertyList->setGeometry(twipsToPixels(120, 3000, 2175, 315));
+    propertyList->setGeometry(searchLayout.propertyList);
     propertyList->setText(QStringLiteral("Nome"));
     valueBox = new ui::TextBox(frame, "valueBox");
-    valueBox->setGeometry(twipsToPixels(2400, 3000, 2055, 315));
+    valueBox->setGeometry(searchLayout.valueBox);
     comparisonList = new ui::FocusWheelComboBox(frame, "comparisonList");
-    comparisonList->setGeometry(twipsToPixels(120, 3360, 1335, 315));
+    comparisonList->setGeometry(searchLayout.comparisonList);
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
     resetButton = new ui::KeyReportingButton(frame, "resetButton", QStringLiteral("Azzera"));
-    resetButton->setGeometry(twipsToPixels(1560, 3360, 735, 315));
+    resetButton->setGeometry(searchLayout.resetButton);
     searchButton = new ui::KeyReportingButton(frame, "searchButton", QStringLiteral("cerca"));
-    searchButton->setGeometry(twipsToPixels(2400, 3360, 735, 315));
+    searchButton->setGeometry(searchLayout.searchButton);
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
     for (const ComparisonName &comparison : comparisonNames)
         comparisonList->addEntry(comparison.name.toString());
 
-    nameForScreenReaders(propertyList, QStringLiteral("Proprietà da cercare"));
-    nameForScreenReaders(comparisonList, QStringLiteral("Tipo di confronto"));
+    propertyList->nameForScreenReaders(QStringLiteral("Proprietà da cercare"));
+    comparisonList->nameForScreenReaders(QStringLiteral("Tipo di confronto"));
     valueBox->setAccessibleName(QStringLiteral("Valore da cercare"));
     searchButton->setAccessibleName(QStringLiteral("Cerca nella tavola"));
     searchButton->setAccessibleDescription(

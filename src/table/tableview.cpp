@@ -8,9 +8,6 @@
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
-#include <algorithm>
-#include <span>
-
 namespace {
 
 // Each run puts `count` cells with consecutive atomic numbers side by side, from a
@@ -48,48 +45,6 @@ constexpr int cellsLaidOut()
 }
 static_assert(cellsLaidOut() == lastElement);
 
-// Consecutive cells, both ends included.
-struct Cells {
-    int first;
-    int last;
-};
-
-// The cells of each category, fixed here rather than read from the catalogue, in
-// the order they are painted.
-struct CategoryCells {
-    Category category;
-    std::span<const Cells> runs;
-};
-
-constexpr std::array<Cells, 6> groups1And2 = {{{3, 4}, {11, 12}, {19, 20}, {37, 38}, {55, 56}, {87, 88}}};
-constexpr std::array<Cells, 6> groups13To18 = {{{1, 2}, {5, 10}, {13, 18}, {31, 36}, {49, 54}, {81, 86}}};
-constexpr std::array<Cells, 6> transitionElements
-    = {{{21, 30}, {39, 48}, {72, 80}, {104, 109}, {57, 57}, {89, 89}}};
-constexpr std::array<Cells, 2> lanthanidesAndActinides = {{{58, 71}, {90, 103}}};
-
-constexpr std::array<CategoryCells, 4> paintingOrder = {{
-    {Category::groups1And2, groups1And2},
-    {Category::groups13To18, groups13To18},
-    {Category::transition, transitionElements},
-    {Category::innerTransition, lanthanidesAndActinides},
-}};
-
-// Each cell is painted once, in the colour its card shows.
-constexpr bool paintsEveryCellOnceInItsCategory()
-{
-    std::array<int, catalogueRows> times {};
-    bool inItsCategory = true;
-    for (const auto &[category, runs] : paintingOrder)
-        for (const Cells &run : runs)
-            for (int element = run.first; element <= run.last; ++element) {
-                ++times[element];
-                inItsCategory = inItsCategory && catalogue[element].category == category;
-            }
-    return inItsCategory && times[0] == 0
-        && std::all_of(times.begin() + 1, times.end(), [](int t) { return t == 1; });
-}
-static_assert(paintsEveryCellOnceInItsCategory());
-
 // How the search marks a cell it found, and how a cell looks otherwise.
 struct CellLook {
     QColor text;
@@ -101,6 +56,17 @@ constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false};
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+
+// The view's other places: the separator's ends in twips, which set its line apart
+// from the cells between lanthanum and hafnium and between actinium and
+// rutherfordium, and the hint under the search panel in pixels.
+struct TableLayout {
+    QPoint separatorFrom;
+    QPoint separatorTo;
+    QRect hint;
+};
+
+constexpr TableLayout tableLayout {QPoint(860, 1680), QPoint(860, 2160), twipsToPixels(360, 3720, 3855, 375)};
 
 // "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
 // wants it, and the symbol the cell shows, by which a sighted helper points to it.
@@ -134,11 +100,11 @@ TableView::TableView(ui::Frame *frame)
         cells[element] = cell;
         setMarked(element, false);
     }
-    new ui::Line(frame, "separator", QPoint(860, 1680), QPoint(860, 2160), 2);
+    new ui::Line(frame, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
     connect(frame, &ui::Frame::mouseMoved, this, &TableView::paintCategories);
 
     hint = new ui::Label(frame, "tableHint");
-    hint->setGeometry(twipsToPixels(360, 3720, 3855, 375));
+    hint->setGeometry(tableLayout.hint);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     hint->setText(hintText);
@@ -154,10 +120,8 @@ TableView::TableView(ui::Frame *frame)
 // Only the background changes: a cell's text colour and boldness belong to the search.
 void TableView::paintCategories()
 {
-    for (const auto &[category, runs] : paintingOrder)
-        for (const Cells &run : runs)
-            for (int element = run.first; element <= run.last; ++element)
-                cells[element]->setBackgroundColour(categoryColour(category));
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element]->setBackgroundColour(categoryColour(catalogue[element].category));
 }
 
 // The cell is repainted in its category colour and then in red within this one

@@ -29,6 +29,7 @@ private:
     ui::Label *title = nullptr;
     ui::LockedTextBox *articleBox = nullptr;
     ui::Timer *hintTimer = nullptr;
-    // The article the hint stands in for.
+    // Whether the box shows the hint, and the article the hint stands in for.
+    bool hintShows = false;
     QString savedArticle;
 };

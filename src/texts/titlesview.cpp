@@ -10,6 +10,17 @@ namespace {
 
 constexpr QColor black(0x00, 0x00, 0x00);
 
+// The first title's top left corner and the height of each title, which is also the
+// step from one to the next, in twips; the hint under them, in pixels.
+struct TitlesLayout {
+    int left;
+    int firstTop;
+    int titleHeight;
+    QRect hint;
+};
+
+constexpr TitlesLayout titlesLayout {120, 600, 240, twipsToPixels(120, 3720, 4335, 255)};
+
 } // namespace
 
 TitlesView::TitlesView(ui::Frame *frame)
@@ -22,18 +33,19 @@ TitlesView::TitlesView(ui::Frame *frame)
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new ui::Label(frame, "titles", titleArray, article);
         title->setFont(captionFont());
-        title->move(twipsToPixels(120), twipsToPixels(600 + 240 * article));
+        title->move(twipsToPixels(titlesLayout.left),
+            twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
         title->setText(QString::fromUtf8(articles[article].title));
         title->setAutoSize(true);
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
-        title->resize(title->width(), twipsToPixels(240));
+        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
     connect(frame, &ui::Frame::mouseMoved, this, &TitlesView::paintBlack);
 
     hint = new ui::Label(frame, "titlesHint");
-    hint->setGeometry(twipsToPixels(120, 3720, 4335, 255));
+    hint->setGeometry(titlesLayout.hint);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     hint->hide();

@@ -1,5 +1,6 @@
 #include "toolkit/focuswheelcombobox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -37,6 +38,17 @@ void FocusWheelComboBox::setText(const QString &text)
 {
     setCurrentIndex(-1);
     setEditText(text);
+}
+
+// On Linux a list reads out its text as its name and takes its name from the label
+// whose buddy it is. No label is drawn beside a list, so its label stays hidden.
+void FocusWheelComboBox::nameForScreenReaders(const QString &name)
+{
+    auto *label = new QLabel(name, parentWidget());
+    label->setObjectName(objectName() + QStringLiteral("Label"));
+    label->setBuddy(this);
+    label->hide();
+    lineEdit()->setAccessibleName(name);
 }
 
 // A wheel rolled over the window on its way elsewhere passes over the lists: an

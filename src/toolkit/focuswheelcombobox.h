@@ -18,6 +18,8 @@ public:
     void addEntry(const QString &entry);
     // The text of the edit field, with no entry selected.
     void setText(const QString &text);
+    // What a screen reader calls the list, and its edit field while it has the focus.
+    void nameForScreenReaders(const QString &name);
 
 signals:
     void textEdited();

@@ -9,34 +9,72 @@
 #include "toolkit/frame.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
 #include "toolkit/twips.h"
 #include "window/icon.h"
 #include "window/taskbar.h"
 
 namespace {
 
-// The frames lie on one another; a screen reader finds their captions, which they
-// draw themselves, as their names.
-ui::Frame *viewFrame(QWidget *window, const char *name, const QString &caption)
-{
-    auto *frame = new ui::Frame(window, name, caption, captionFont());
-    frame->setGeometry(twipsToPixels(120, 120, 4575, 4215));
-    frame->setAccessibleName(caption);
-    return frame;
-}
+using View = MainWindow::View;
 
-ui::KeyReportingButton *button(QWidget *window, const char *name, const QString &caption, QRect place)
+struct FrameRow {
+    const char *name;
+    QStringView title;
+};
+
+// In the order of View. The frames lie on one another; a screen reader finds their
+// titles, which they draw themselves, as their names.
+constexpr std::array<FrameRow, 4> frameRows = {{
+    {"tableFrame", u"Sistema periodico degli elementi"},
+    {"cardFrame", u"Elemento"},
+    {"titlesFrame", u"Testi"},
+    {"articleFrame", u"Articolo"},
+}};
+
+// What each view shows besides its own frame: the card's strip, "?" for a hint, and
+// one way out, either "Indietro" back to where the view came from or the texts
+// button, which reads "Testi" on the table and "Tavola" on the titles; the way out
+// says to a screen reader where it leads.
+struct ViewRule {
+    bool cardStrip;
+    bool hintButton;
+    bool textsButton;
+    QStringView wayOutText;
+    QStringView wayOutName;
+};
+
+// In the order of View.
+constexpr std::array<ViewRule, 4> viewRules = {{
+    {false, true, true, u"Testi", u"Testi: mostra l'elenco dei testi da leggere"},
+    {true, false, false, u"Indietro", u"Indietro: torna alla tavola periodica"},
+    {false, true, true, u"Tavola", u"Tavola: torna alla tavola periodica"},
+    {false, true, false, u"Indietro", u"Indietro: torna all'elenco dei testi"},
+}};
+
+// Where the window's own controls lie, in pixels.
+struct WindowLayout {
+    QSize window;
+    QRect frame;
+    QRect makersMark;
+    QRect backButton;
+    QRect textsButton;
+    QRect hintButton;
+};
+
+constexpr WindowLayout windowLayout {
+    QSize(twipsToPixels(4800), twipsToPixels(5010)),
+    twipsToPixels(120, 120, 4575, 4215),
+    twipsToPixels(360, 4320, 4095, 255),
+    twipsToPixels(120, 4680, 855, 255),
+    twipsToPixels(3120, 4680, 855, 255),
+    twipsToPixels(3960, 4680, 735, 255),
+};
+
+ui::KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
-    auto *created = new ui::KeyReportingButton(window, name, caption);
+    auto *created = new ui::KeyReportingButton(window, name, text);
     created->setGeometry(place);
     return created;
-}
-
-void describe(QWidget *control, const QString &name, const QString &description)
-{
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(description);
 }
 
 // Tab passes over hidden controls by itself.
@@ -56,21 +94,32 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
     setWindowIcon(makersMarkIcon());
-    setFixedSize(twipsToPixels(4800), twipsToPixels(5010));
+    setFixedSize(windowLayout.window);
 
-    tableFrame = viewFrame(this, "tableFrame", QStringLiteral("Sistema periodico degli elementi"));
-    cardFrame = viewFrame(this, "cardFrame", QStringLiteral("Elemento"));
-    titlesFrame = viewFrame(this, "titlesFrame", QStringLiteral("Testi"));
-    articleFrame = viewFrame(this, "articleFrame", QStringLiteral("Articolo"));
-    table = new TableView(tableFrame);
-    search = new SearchPanel(tableFrame, table);
-    titles = new TitlesView(titlesFrame);
-    article = new ArticleView(articleFrame);
-    makeStrip();
-    card = new CardView(cardFrame, {previousButton, nextButton, thumb, legendButton});
-    describeStrip();
+    for (std::size_t view = 0; view < frames.size(); ++view) {
+        const QString title = frameRows[view].title.toString();
+        frames[view] = new ui::Frame(this, frameRows[view].name, title, captionFont());
+        frames[view]->setGeometry(windowLayout.frame);
+        frames[view]->setAccessibleName(title);
+    }
+    table = new TableView(frames[int(View::table)]);
+    search = new SearchPanel(frames[int(View::table)], table);
+    titles = new TitlesView(frames[int(View::titles)]);
+    article = new ArticleView(frames[int(View::article)]);
+    // Made before the card, which lays its position bar under the mark.
+    makersMark = new ui::Label(this, "makersMark");
+    makersMark->setText(QStringLiteral("Qvl"));
+    makersMark->setAlignment(Qt::AlignCenter);
+    makersMark->setGeometry(windowLayout.makersMark);
+    card = new CardView(frames[int(View::card)], this, makersMark);
+    backButton = button(this, "backButton", QStringLiteral("Indietro"), windowLayout.backButton);
+    textsButton = button(this, "textsButton", QStringLiteral("Testi"), windowLayout.textsButton);
+    hintButton = button(this, "hintButton", QStringLiteral("?"), windowLayout.hintButton);
+    hintButton->setAccessibleName(QStringLiteral("Suggerimento su questa schermata"));
+    hintButton->setAccessibleDescription(
+        QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
 
-    QList<QWidget *> tabs {previousButton, nextButton, legendButton};
+    QList<QWidget *> tabs = card->tabOrder();
     tabs << search->tabOrder() << hintButton << article->box() << textsButton << backButton;
     orderTabs(tabs);
 
@@ -84,75 +133,19 @@ MainWindow::MainWindow()
     keepOffTaskbar(this);
 }
 
-void MainWindow::makeStrip()
-{
-    previousButton = button(this, "previousButton", QStringLiteral("<"), twipsToPixels(120, 4320, 255, 255));
-    // The track, the thumb and the maker's mark share one strip, stacked in this
-    // order, so the mark reads over the bar.
-    track = new ui::Shape(this, "track", QColor(0xE0, 0xE0, 0xE0));
-    track->setBorderColour(QColor(0xE0, 0xE0, 0xE0));
-    track->setGeometry(twipsToPixels(360, 4320, 4095, 255));
-    thumb = new ui::Shape(this, "thumb", QColor(0x80, 0x80, 0x80));
-    thumb->setGeometry(twipsToPixels(360, 4320, 135, 255));
-    makersMark = new ui::Label(this, "makersMark");
-    makersMark->setText(QStringLiteral("Qvl"));
-    makersMark->setAlignment(Qt::AlignCenter);
-    makersMark->setGeometry(twipsToPixels(360, 4320, 4095, 255));
-    nextButton = button(this, "nextButton", QStringLiteral(">"), twipsToPixels(4440, 4320, 255, 255));
-    previousButton->raise();
-    backButton = button(this, "backButton", QStringLiteral("Indietro"), twipsToPixels(120, 4680, 855, 255));
-    textsButton = button(this, "textsButton", QStringLiteral("Testi"), twipsToPixels(3120, 4680, 855, 255));
-    hintButton = button(this, "hintButton", QStringLiteral("?"), twipsToPixels(3960, 4680, 735, 255));
-    legendButton = button(this, "legendButton", QStringLiteral("?"), twipsToPixels(3960, 4680, 735, 255));
-}
-
-void MainWindow::describeStrip()
-{
-    describe(previousButton, QStringLiteral("Elemento precedente"),
-        QStringLiteral("Mostra nella scheda l'elemento con il numero atomico precedente"));
-    describe(nextButton, QStringLiteral("Elemento successivo"),
-        QStringLiteral("Mostra nella scheda l'elemento con il numero atomico successivo"));
-    describe(hintButton, QStringLiteral("Suggerimento su questa schermata"),
-        QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
-    describe(legendButton, QStringLiteral("Legenda della scheda"),
-        QStringLiteral(
-            "Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"));
-}
-
 void MainWindow::switchTo(View view)
 {
-    const bool onTable = view == View::table;
-    const bool onCard = view == View::card;
-    const bool onTitles = view == View::titles;
-    const bool onArticle = view == View::article;
-
-    tableFrame->setVisible(onTable);
-    cardFrame->setVisible(onCard);
-    titlesFrame->setVisible(onTitles);
-    articleFrame->setVisible(onArticle);
-    backButton->setVisible(onCard || onArticle);
-    previousButton->setVisible(onCard);
-    nextButton->setVisible(onCard);
-    track->setVisible(onCard);
-    thumb->setVisible(onCard);
-    textsButton->setVisible(onTable || onTitles);
-    hintButton->setVisible(!onCard);
-    legendButton->setVisible(onCard);
-    nameViewButtons(view);
-}
-
-// "Indietro" leads back to where the view came from, and the texts button reads
-// "Testi" on the table and "Tavola" on the titles.
-void MainWindow::nameViewButtons(View view)
-{
-    if (view == View::table || view == View::titles)
-        textsButton->setAccessibleName(view == View::table
-                ? QStringLiteral("Testi: mostra l'elenco dei testi da leggere")
-                : QStringLiteral("Tavola: torna alla tavola periodica"));
-    else
-        backButton->setAccessibleName(view == View::card
-                ? QStringLiteral("Indietro: torna alla tavola periodica")
-                : QStringLiteral("Indietro: torna all'elenco dei testi"));
+    shown = view;
+    const ViewRule &rule = viewRules[int(view)];
+    for (std::size_t frame = 0; frame < frames.size(); ++frame)
+        frames[frame]->setVisible(frame == std::size_t(view));
+    backButton->setVisible(!rule.textsButton);
+    textsButton->setVisible(rule.textsButton);
+    hintButton->setVisible(rule.hintButton);
+    card->setStripVisible(rule.cardStrip);
+    ui::KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
+    wayOut->setText(rule.wayOutText.toString());
+    wayOut->setAccessibleName(rule.wayOutName.toString());
 }
 
 void MainWindow::openCard(int element)
@@ -169,31 +162,34 @@ void MainWindow::openArticle(int chosen)
 
 void MainWindow::goBack()
 {
-    if (!cardFrame->isHidden())
+    if (shown == View::card)
         switchTo(View::table);
-    if (!articleFrame->isHidden())
+    else if (shown == View::article)
         switchTo(View::titles);
-    backButton->hide();
 }
 
 void MainWindow::toggleTexts()
 {
-    if (!tableFrame->isHidden()) {
+    if (shown == View::table)
         switchTo(View::titles);
-        textsButton->setText(QStringLiteral("Tavola"));
-    } else if (!titlesFrame->isHidden()) {
+    else if (shown == View::titles)
         switchTo(View::table);
-        textsButton->setText(QStringLiteral("Testi"));
-    }
 }
 
 // The hint button shows on the table, the titles and the article, one at a time.
 void MainWindow::showHint()
 {
-    if (!tableFrame->isHidden())
+    switch (shown) {
+    case View::table:
         table->showHint();
-    if (!titlesFrame->isHidden())
+        break;
+    case View::titles:
         titles->showHint();
-    if (!articleFrame->isHidden())
+        break;
+    case View::article:
         article->showHint();
+        break;
+    case View::card:
+        break;
+    }
 }

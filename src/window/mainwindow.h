@@ -1,9 +1,12 @@
 // The program's only window: four views in frames at one place, of which one shows at
-// a time, and the strip of buttons under them. The window makes the frames and the
-// strip, composes the views, switches between them and sends "?" to the view shown.
+// a time, and the strip of buttons under them. The window makes the frames, composes
+// the views, switches between them and sends "?" to the view shown; the card makes
+// and works its own part of the strip.
 #pragma once
 
 #include <QWidget>
+
+#include <array>
 
 class ArticleView;
 class CardView;
@@ -14,7 +17,6 @@ namespace ui {
 class KeyReportingButton;
 class Frame;
 class Label;
-class Shape;
 } // namespace ui
 
 class MainWindow : public QWidget {
@@ -22,23 +24,20 @@ class MainWindow : public QWidget {
 public:
     MainWindow();
 
-private:
     enum class View { table, card, titles, article };
 
-    void makeStrip();
-    void describeStrip();
+private:
     void switchTo(View view);
-    void nameViewButtons(View view);
     void openCard(int element);
     void openArticle(int article);
     void goBack();
     void toggleTexts();
     void showHint();
 
-    ui::Frame *tableFrame = nullptr;
-    ui::Frame *cardFrame = nullptr;
-    ui::Frame *titlesFrame = nullptr;
-    ui::Frame *articleFrame = nullptr;
+    View shown = View::table;
+
+    // In the order of View.
+    std::array<ui::Frame *, 4> frames {};
 
     TableView *table = nullptr;
     SearchPanel *search = nullptr;
@@ -46,15 +45,10 @@ private:
     TitlesView *titles = nullptr;
     ArticleView *article = nullptr;
 
-    // The strip under the views: the card's steps and position bar, with the
-    // maker's mark on the bar, then the buttons that switch views and ask for help.
-    ui::KeyReportingButton *previousButton = nullptr;
-    ui::Shape *track = nullptr;
-    ui::Shape *thumb = nullptr;
+    // The window's part of the strip under the views: the maker's mark on the card's
+    // position bar, then the buttons that switch views and ask for a hint.
     ui::Label *makersMark = nullptr;
-    ui::KeyReportingButton *nextButton = nullptr;
     ui::KeyReportingButton *backButton = nullptr;
     ui::KeyReportingButton *textsButton = nullptr;
     ui::KeyReportingButton *hintButton = nullptr;
-    ui::KeyReportingButton *legendButton = nullptr;
 };
