@@ -184,7 +184,7 @@ inline const QString titlesHintText = QStringLiteral("Seleziona un argomento per
 inline const QString articleHintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
 inline const QStringList legendCaptions {"-Nome", "-Numero atomico", "-Simbolo", "-Peso atomico (u)",
     "-Numeri di ossidazione", "-Temperatura di fusione (°C)", "-Temperatura di ebollizione (°C)",
-    "-Energia di ioniz- zazione (Kj/mol)", "-Elettronegatività (secondo Pauling)"};
+    "-Energia di ioniz- zazione (kJ/mol)", "-Elettronegatività (secondo Pauling)"};
 
 // What of the help the user sees: "table hint", "credit line", "titles hint",
 // "article hint", "legend", or a description of a hint label that shows another

@@ -143,6 +143,9 @@ void tst_Accessibility::cellsNameTheirElements_data()
     QTest::newRow("iron") << 26 << "Ferro (Fe), numero atomico 26";
     QTest::newRow("cerium") << 58 << "Cerio (Ce), numero atomico 58";
     QTest::newRow("tungsten") << 74 << "Wolframio (W), numero atomico 74";
+    QTest::newRow("bismuth") << 83 << "Bismuto (Bi), numero atomico 83";
+    QTest::newRow("einsteinium") << 99 << "Einsteinio (Es), numero atomico 99";
+    QTest::newRow("seaborgium") << 106 << "Seaborgio (Sg), numero atomico 106";
     QTest::newRow("meitnerium") << 109 << "Meitnerio (Mt), numero atomico 109";
 }
 

@@ -150,7 +150,7 @@ void tst_Card::labelsBreakLongTextAtBlanks()
     auto window = openWindow();
     click(cell(window.get(), 26));
     auto *label = control<ui::Label>(window.get(), "ionisationEnergyValue");
-    label->setText("-Energia di ioniz- zazione (Kj/mol)");
+    label->setText("-Energia di ioniz- zazione (kJ/mol)");
     const QImage drawn = label->grab().toImage();
     const auto inked = [&drawn](int y) {
         for (int x = 0; x < drawn.width(); ++x)
@@ -181,8 +181,13 @@ void tst_Card::showsTheRow_data()
     QTest::newRow("26 iron") << 26 << "ferro 26 Fe 55,85 +2+3 1535 2750 759 1,8" << 3 << 86;
     QTest::newRow("57 lanthanum") << 57 << "lantanio 57 La 138,9 +3 920 3454 538 1,1" << 3 << 161;
     QTest::newRow("109 meitnerium, rightmost") << 109 << "meitnerio 109 Mt - - - - - -" << 3 << 286;
-    QTest::newRow("59 praseodymium") << 59 << "praseodimio 59 Pr 140,9 +3 1010 3212 523 1,1" << 4 << 166;
+    QTest::newRow("28 nickel") << 28 << "nichel 28 Ni 58,69 +2+3 1453 2732 737 1,8" << 3 << 91;
+    QTest::newRow("45 rhodium") << 45 << "rodio 45 Rh 102,9 +3 1966 3727 720 2,2" << 3 << 132;
+    QTest::newRow("83 bismuth") << 83 << "bismuto 83 Bi 209,0 +3+5 271 1560 703 1,9" << 1 << 223;
+    QTest::newRow("106 seaborgium") << 106 << "seaborgio 106 Sg - - - - - -" << 3 << 278;
+    QTest::newRow("59 praseodymium") << 59 << "praseodimio 59 Pr 140,9 +3 931 3212 523 1,1" << 4 << 166;
     QTest::newRow("91 protactinium") << 91 << "protoattinio 91 Pa 231,0 +4+5 1600 - - 1,5" << 4 << 242;
+    QTest::newRow("99 einsteinium") << 99 << "einsteinio 99 Es 252,1 +3 - - - -" << 4 << 262;
     QTest::newRow("103 lawrencium") << 103 << "laurenzio 103 Lr 260,1 +3 - - - -" << 4 << 271;
 }
 

@@ -103,7 +103,7 @@ void tst_Catalogue::fictionalRowZero()
 
 void tst_Catalogue::rowsWithoutMeasurements()
 {
-    const QStringList names {"rutherfordio", "dubnio", "seabogio", "bohrio", "hassio", "meitnerio"};
+    const QStringList names {"rutherfordio", "dubnio", "seaborgio", "bohrio", "hassio", "meitnerio"};
     for (int row = 104; row <= 109; ++row) {
         QCOMPARE(text(row, Field::name), names[row - 104]);
         QCOMPARE(catalogue[row].category, Category::transition);

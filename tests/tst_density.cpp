@@ -2,7 +2,8 @@
 // against the same window at ratio 1: twice as large, every pixel that is not text
 // a square of four in the same colour on each of the four views, and the cells'
 // symbols in their colour and place, drawn at the screen's own density rather than
-// enlarged.
+// enlarged. And the card's legend, whose longest line ends short of the card's
+// border at the usual densities.
 
 #include "harness.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 // The window on one of its views, drawn by the screenshot tool at a device pixel
 // ratio.
-QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, int ratio)
+QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, double ratio)
 {
     const QString file = directory.filePath(QStringLiteral("%1-%2.png").arg(view).arg(ratio));
     QProcess tool;
     tool.start(QStringLiteral(SCREENSHOT_TOOL), {file, QString::number(ratio), view});
     if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        qFatal("the screenshot tool failed at ratio %d: %s", ratio, tool.readAllStandardError().constData());
+        qFatal("the screenshot tool failed at ratio %g: %s", ratio, tool.readAllStandardError().constData());
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -133,6 +134,8 @@ private slots:
     void everythingButTextIsInPlace_data();
     void everythingButTextIsInPlace();
     void symbolsKeepTheirColourAndPlace();
+    void legendEndsShortOfTheBorder_data();
+    void legendEndsShortOfTheBorder();
 
 private:
     QTemporaryDir directory;
@@ -213,6 +216,44 @@ void tst_Density::symbolsKeepTheirColourAndPlace()
         QVERIFY2(QLineF(one.centre, two.centre / 2).length() < 1, qPrintable(which + " has moved"));
         QVERIFY2(squaresWithDetail(atTwo, doubled(area)) > 0, qPrintable(which + " is enlarged"));
     }
+}
+
+void tst_Density::legendEndsShortOfTheBorder_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("2") << 2.0;
+}
+
+// "(secondo Pauling)" is the legend's widest line, on the label that reaches the
+// card's right border: along every row of that label, at least two of the window's
+// pixels of the card's colour lie between the text and the border.
+void tst_Density::legendEndsShortOfTheBorder()
+{
+    QFETCH(double, ratio);
+    const QImage drawn = windowAtRatio(directory, "legend", ratio);
+    auto window = openWindow();
+    openCard(window.get(), 26);
+    const QRgb fill = colourOfCategory(3).rgb();
+    const QRect card = placeInWindow(control(window.get(), "cardBackground"));
+    const QRect label = placeInWindow(control(window.get(), "electronegativityValue"));
+    const auto device = [ratio](int logical) { return int(std::floor(logical * ratio)); };
+    // The card's last column inside the border, on a row that no text reaches.
+    const int lowRow = device(card.bottom() - 1);
+    int inside = device(card.right() + 1);
+    while (inside > 0 && drawn.pixel(inside, lowRow) != fill)
+        --inside;
+    int nearest = inside;
+    for (int y = device(label.top()); y < device(label.bottom() + 1); ++y) {
+        int x = inside;
+        while (x > device(label.left()) && drawn.pixel(x, y) == fill)
+            --x;
+        nearest = std::min(nearest, inside - x);
+    }
+    QVERIFY2(nearest < device(label.width() / 4), "the legend's longest line is not on the label");
+    QVERIFY2(nearest >= std::ceil(2 * ratio),
+        qPrintable(QStringLiteral("the text comes within %1 pixels of the border").arg(nearest)));
 }
 
 TAVOLA_TEST_MAIN(tst_Density)

@@ -224,9 +224,10 @@ void tst_Help::legendOverTheSteps_data()
     QTest::newRow("key held on <") << "key" << manganese << manganese;
 }
 
-// The legend shrinks the two large labels and writes over the card; a step while it
-// shows fills the card with the new element in the legend's sizes, and the tick puts
-// the sizes back on whatever element is then on the card. The card keeps its colour.
+// The legend shrinks the two large labels and the one of its longest line, and writes
+// over the card; a step while it shows fills the card with the new element in the
+// legend's sizes, and the tick puts the sizes back on whatever element is then on the
+// card. The card keeps its colour.
 void tst_Help::legendOverTheSteps()
 {
     QFETCH(QString, step);
@@ -246,12 +247,14 @@ void tst_Help::legendOverTheSteps()
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 12.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 18.0);
     QVERIFY(label(window.get(), "symbolValue")->bold());
+    QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 11.25);
     QCOMPARE(background->fillColour(), colourOfCategory(3));
 
     tick(window.get(), "legendTimer");
     QCOMPARE(cardCaptions(window.get()), after);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 18.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 24.0);
+    QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 12.0);
     QCOMPARE(background->fillColour(), colourOfCategory(3));
     QCOMPARE(enabledTimers(window.get()), QStringList());
 }

@@ -296,7 +296,9 @@ void tst_Search::search_data()
     finds("atomic number above 108", "Numero atomico", greater, "108", {109});
     findsNothing("atomic number below 1, equal is no hit", "Numero atomico", less, "1");
     findsNothing("atomic number above 109", "Numero atomico", greater, "109");
-    finds("weight shared by two", "Peso atomico", equal, "58,93", {27, 28});
+    finds("weight of cobalt", "Peso atomico", equal, "58,93", {27});
+    finds("weight of nickel", "Peso atomico", equal, "58,69", {28});
+    finds("weight shared by two", "Peso atomico", equal, "252,1", {98, 99});
     findsNothing("weight with a point", "Peso atomico", equal, "55.85");
     finds("weight below 56 includes iron", "Peso atomico", less, "56", rows(1, 26));
     finds("weight above 55", "Peso atomico", greater, "55", rows(26, 103));
@@ -307,14 +309,15 @@ void tst_Search::search_data()
     finds("oxidation numbers", "Numeri di ossidazione", equal, "+2+3", {26, 27, 28, 62, 63, 70, 101, 102});
     findsNothing("oxidation numbers out of order", "Numeri di ossidazione", equal, "+3+2");
     finds("missing melting point", "Temperatura di fusione", equal, "-", rows(97, 109));
+    finds("melting point", "Temperatura di fusione", equal, "1010", {60});
     finds("melting point above 3000", "Temperatura di fusione", greater, "3000", {6, 74, 75, 76});
     finds("melting point above 3.000", "Temperatura di fusione", greater, "3.000", {6, 74, 75, 76});
     finds("melting point below -200", "Temperatura di fusione", less, "-200", {1, 2, 7, 8, 9, 10});
-    finds("boiling point", "Temperatura di ebollizione", equal, "3900", {44, 45});
+    finds("boiling point", "Temperatura di ebollizione", equal, "3900", {44});
     finds("boiling point below 0", "Temperatura di ebollizione", less, "0",
         {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86});
     finds("boiling point above 5000", "Temperatura di ebollizione", greater, "5000", {73, 74, 75, 76});
-    finds("ionization energy", "Energia di ionizzazione", equal, "711", {44, 45});
+    finds("ionization energy", "Energia di ionizzazione", equal, "711", {44});
     finds("ionization energy above 2000", "Energia di ionizzazione", greater, "2000", {2, 10});
     finds("ionization energy below 400", "Energia di ionizzazione", less, "400", {55});
     finds("electronegativity", "Elettronegatività", equal, "2,2", {44, 45, 46, 76, 77, 78, 85});

@@ -4,8 +4,8 @@
 //   build/screenshot docs/finestra.png
 //   build/screenshot docs/finestra@2x.png 2
 //   build/screenshot card.png 1 card
-// The views: table (as it opens), card (the card of iron), titles, and article (the
-// first article).
+// The views: table (as it opens), card (the card of iron), legend (that card with its
+// legend showing), titles, and article (the first article).
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
 #include "window/mainwindow.h"
@@ -36,8 +36,10 @@ QWidget *member(const MainWindow &window, const char *array, int index)
 
 bool bringUp(MainWindow &window, const QString &view)
 {
-    if (view == QLatin1String("card")) {
+    if (view == QLatin1String("card") || view == QLatin1String("legend")) {
         clickOn(member(window, "cells", 26));
+        if (view == QLatin1String("legend"))
+            clickOn(window.findChild<QWidget *>(QStringLiteral("legendButton")));
     } else if (view == QLatin1String("titles") || view == QLatin1String("article")) {
         clickOn(window.findChild<QWidget *>(QStringLiteral("textsButton")));
         if (view == QLatin1String("article"))
@@ -54,7 +56,7 @@ bool bringUp(MainWindow &window, const QString &view)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || argc > 4) {
-        qWarning("usage: screenshot FILE.png [RATIO [table|card|titles|article]]");
+        qWarning("usage: screenshot FILE.png [RATIO [table|card|legend|titles|article]]");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

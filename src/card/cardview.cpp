@@ -16,7 +16,9 @@ constexpr Qt::Alignment flushLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // One value label of the card: the field it shows, its place and look, and what the
 // legend shows in it. The legend's captions are longer than the values, so the two
-// large labels shrink while it shows. Its tooltip is the name of the field it shows.
+// large labels shrink while it shows, and so does its widest line, "(secondo Pauling)",
+// a little, to end short of the card's border at every density. Its tooltip is the
+// name of the field it shows.
 struct CardField {
     Field field;
     const char *objectName;
@@ -43,9 +45,9 @@ constexpr std::array<CardField, fieldCount> cardFields = {{
     {Field::boilingPoint, "boilingPointValue", twipsToPixels(2520, 1440, 1935, 615), 12, 12, false, flushLeft,
         u"-Temperatura di ebollizione (°C)"},
     {Field::ionisationEnergy, "ionisationEnergyValue", twipsToPixels(2520, 2040, 1935, 615), 12, 12, false,
-        flushLeft, u"-Energia di ioniz- zazione (Kj/mol)"},
-    {Field::electronegativity, "electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, 12, false,
-        flushLeft, u"-Elettronegatività (secondo Pauling)"},
+        flushLeft, u"-Energia di ioniz- zazione (kJ/mol)"},
+    {Field::electronegativity, "electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, 11.25,
+        false, flushLeft, u"-Elettronegatività (secondo Pauling)"},
 }};
 
 static_assert(inFieldOrder(cardFields));

@@ -244,11 +244,15 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
         found << QStringLiteral("the card of row %1 is on %2").arg(row_).arg(background.name());
     const double number = window.cardValues[int(Field::atomicNumber)]->fontSize();
     const double symbol = window.cardValues[int(Field::symbol)]->fontSize();
+    const double electronegativity = window.cardValues[int(Field::electronegativity)]->fontSize();
     const bool legendTime = running_[legend];
-    if (number != (legendTime ? 12 : 18) || symbol != (legendTime ? 18 : 24))
-        found << QStringLiteral("the card's number and symbol are at %1 and %2 points with the legend %3")
+    if (number != (legendTime ? 12 : 18) || symbol != (legendTime ? 18 : 24)
+        || electronegativity != (legendTime ? 11.25 : 12))
+        found << QStringLiteral("the card's number, symbol and electronegativity are at %1, %2 and %3 points "
+                                "with the legend %4")
                      .arg(number)
                      .arg(symbol)
+                     .arg(electronegativity)
                      .arg(onOff(legendTime));
     const int thumb = placeInWindow(window.thumb).left();
     if (thumb != thumbPixel(thumbRow_))
