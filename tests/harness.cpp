@@ -6,8 +6,6 @@
 
 #include <QKeyEvent>
 
-#include <clocale>
-
 void failTest(const QString &message, std::source_location where)
 {
     if (!QTest::currentTestFunction())
@@ -199,24 +197,33 @@ void pick(QComboBox *list, const QString &entry, std::source_location where)
     QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, place);
 }
 
-void addLocaleRows()
+void enter(QWidget *box, const QString &text)
 {
-    QTest::addColumn<QByteArray>("locale");
-    QTest::newRow("C") << QByteArray("C");
-    QTest::newRow("English") << QByteArray("en_US.UTF-8");
-    QTest::newRow("German") << QByteArray("de_DE.UTF-8");
-    QTest::newRow("Italian") << QByteArray("it_IT.UTF-8");
+    const bool typeable = text.size() <= 1000 && std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
+    if (typeable)
+        typeInto(box, text);
+    else
+        pasteInto(box, text);
 }
 
-bool switchLocale(const QByteArray &name)
+void choose(QComboBox *list, const QString &text)
 {
-    QLocale::setDefault(QLocale(QString::fromLatin1(name.left(name.indexOf('.')))));
-    return std::setlocale(LC_ALL, name.constData()) != nullptr;
+    if (list->findText(text) >= 0)
+        pick(list, text);
+    else
+        enter(list, text);
 }
 
-void switchLocaleBack()
+QStringList search(
+    const QWidget *window, const QString &property, const QString &comparison, const QString &value)
 {
-    switchLocale("C");
+    choose(control<QComboBox>(window, "propertyList"), property);
+    if (shown(control(window, "comparisonList")))
+        choose(control<QComboBox>(window, "comparisonList"), comparison);
+    enter(control(window, "valueBox"), value);
+    return clickAndAnswer(control(window, "searchButton"));
 }
 
 void tick(const QWidget *window, const char *timerName, std::source_location where)
@@ -325,10 +332,8 @@ QColor colourOfCategory(Category category)
 QStringList cardCaptions(const QWidget *window)
 {
     QStringList captions;
-    for (const char *name :
-        {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue", "oxidationStatesValue",
-            "meltingPointValue", "boilingPointValue", "ionisationEnergyValue", "electronegativityValue"})
-        captions << control<ui::Label>(window, name)->text();
+    for (const QString &name : cardValueLabels)
+        captions << control<ui::Label>(window, qPrintable(name))->text();
     return captions;
 }
 
@@ -355,14 +360,22 @@ void openArticle(QWidget *window, int index)
 
 void openView(QWidget *window, const QString &view)
 {
-    if (view == QLatin1String("card"))
+    const QString withHint = QStringLiteral(" with the hint");
+    const QString plainView = view.endsWith(withHint) ? view.chopped(withHint.size()) : view;
+    if (plainView == u"card" || plainView == u"table after the card")
         openCard(window, 26);
-    else if (view == QLatin1String("titles"))
+    else if (plainView == u"titles" || plainView == u"table after the titles")
         openTitles(window);
-    else if (view == QLatin1String("article"))
+    else if (plainView == u"article")
         openArticle(window, 0);
-    else if (view != QLatin1String("table"))
+    else if (plainView != u"table")
         failTest(QStringLiteral("no view named %1").arg(view));
+    if (plainView == u"table after the card")
+        click(control(window, "backButton"));
+    if (plainView == u"table after the titles")
+        click(control(window, "textsButton"));
+    if (plainView != view)
+        click(control(window, "hintButton"));
 }
 
 QString articleText(const QWidget *window)

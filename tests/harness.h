@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "locales.h"
 #include "toolkit/appearance.h"
 #include "window/mainwindow.h"
 
@@ -122,19 +123,15 @@ void pasteInto(QWidget *box, const QString &text);
 void pick(
     QComboBox *list, const QString &entry, std::source_location where = std::source_location::current());
 
-// Data rows named after the locales a test also runs under, in a column "locale"
-// that holds the C library's name for each: "C", English, German and Italian.
-void addLocaleRows();
-// Makes the named locale the default of Qt and of the C library; false when the
-// machine lacks it (scripts/setup.sh makes them).
-bool switchLocale(const QByteArray &name);
-void switchLocaleBack();
-// Switches to the named locale, or skips the test function where the machine lacks it.
-#define SWITCH_LOCALE_OR_SKIP(name)                                                                          \
-    do {                                                                                                     \
-        if (!switchLocale(name))                                                                             \
-            QSKIP(qPrintable("the locale " + (name) + " is not installed"));                                 \
-    } while (false)
+// Types the text into the box, or pastes it where no key types it: a control
+// character, or a text so long that typing it key by key would be slow.
+void enter(QWidget *box, const QString &text);
+// Picks the entry when the list has it, as a user would, and enters any other text.
+void choose(QComboBox *list, const QString &text);
+// Chooses the property, then the comparison if its list is shown, enters the value
+// and presses "cerca"; returns the texts of the boxes the press opened.
+QStringList search(
+    const QWidget *window, const QString &property, const QString &comparison, const QString &value);
 
 // Fires one tick of an enabled timer, as its interval running out would; a disabled
 // timer fails the test and does not tick.
@@ -159,14 +156,19 @@ QStringList snapshot(const QWidget *window);
 QColor colourOfCategory(int code);
 QColor colourOfCategory(Category category);
 
-// The nine captions of the card, name first, in the order the card fills them.
+// The names of the card's nine value labels, and their captions, name first, in the
+// order the card fills them.
+inline const QStringList cardValueLabels {"nameValue", "atomicNumberValue", "symbolValue",
+    "atomicWeightValue", "oxidationStatesValue", "meltingPointValue", "boilingPointValue",
+    "ionisationEnergyValue", "electronegativityValue"};
 QStringList cardCaptions(const QWidget *window);
 
 // The ways a user reaches each view: the card of an element by its cell on the table
 // (row 0, which has no cell, from row 1 with a key held on "<"); the titles by "Testi"
 // on the table; an article by its title, from the table or the titles. openView()
 // reaches "table", "card" (of iron), "titles" or "article" (the first) from the table,
-// by the same clicks as the screenshot tool.
+// by the same clicks as the screenshot tool; "table after the card" and "table after
+// the titles" go there and back, and a view "with the hint" has "?" pressed on it.
 void openCard(QWidget *window, int element);
 void openTitles(QWidget *window);
 void openArticle(QWidget *window, int index);

@@ -15,10 +15,6 @@ namespace {
 
 const QString marked = QStringLiteral("Evidenziato dalla ricerca");
 const QString unmarked = QStringLiteral("Non evidenziato dalla ricerca");
-// The card's nine values, in the order the card fills them.
-const QStringList cardValueLabels {"nameValue", "atomicNumberValue", "symbolValue", "atomicWeightValue",
-    "oxidationStatesValue", "meltingPointValue", "boilingPointValue", "ionisationEnergyValue",
-    "electronegativityValue"};
 
 QAccessibleInterface *reader(QWidget *control)
 {
@@ -56,28 +52,6 @@ QList<int> cellsDescribed(const QWidget *window, const QString &text)
     return cells;
 }
 
-// Brings up a view as a user does, from the table view as the window opens; "titles
-// with the hint" and the like press "?" there.
-void bringUp(QWidget *window, const QString &view)
-{
-    const auto press = [window](const char *name) { click(control(window, name)); };
-    const QString withHint = QStringLiteral(" with the hint");
-    const QString plainView = view.endsWith(withHint) ? view.chopped(withHint.size()) : view;
-    if (plainView == u"card" || plainView == u"table after the card") {
-        openCard(window, 26);
-        if (plainView == u"table after the card")
-            press("backButton");
-    } else if (plainView == u"titles" || plainView == u"table after the titles") {
-        openTitles(window);
-        if (plainView == u"table after the titles")
-            press("textsButton");
-    } else if (plainView == u"article") {
-        openArticle(window, 0);
-    }
-    if (plainView != view)
-        press("hintButton");
-}
-
 // "cells 26", "titles 0", or the name of a label of its own.
 ui::Label *labelCalled(const QWidget *window, const QString &label)
 {
@@ -101,15 +75,6 @@ QAccessibleActionInterface *actions(QWidget *control)
 void pressThroughTheReader(QWidget *control)
 {
     actions(control)->doAction(QAccessibleActionInterface::pressAction());
-}
-
-void search(QWidget *window, const QString &property, const QString &comparison, const QString &value)
-{
-    pick(control<QComboBox>(window, "propertyList"), property);
-    if (shown(control(window, "comparisonList")))
-        pick(control<QComboBox>(window, "comparisonList"), comparison);
-    typeInto(control(window, "valueBox"), value);
-    clickAndAnswer(control(window, "searchButton"));
 }
 
 } // namespace
@@ -203,7 +168,7 @@ void tst_Accessibility::descriptionsFollowTheMarks()
 
     // The description follows the mark through the hover and a trip to the card.
     moveOver(cell(window.get(), 74));
-    bringUp(window.get(), "table after the card");
+    openView(window.get(), "table after the card");
     QCOMPARE(description(cell(window.get(), 74)), marked);
 
     click(control(window.get(), "resetButton"));
@@ -240,7 +205,7 @@ void tst_Accessibility::buttonsSayWhatTheyDo()
     QFETCH(QString, button);
     QFETCH(QString, expected);
     auto window = openWindow();
-    bringUp(window.get(), view);
+    openView(window.get(), view);
     auto *pushButton = control<QPushButton>(window.get(), qPrintable(button));
     QVERIFY(shown(pushButton));
     QCOMPARE(name(pushButton), expected);
@@ -381,7 +346,7 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
     QFETCH(bool, onScreen);
     QFETCH(bool, pressable);
     auto window = openWindow();
-    bringUp(window.get(), view);
+    openView(window.get(), view);
     ui::Label *found = labelCalled(window.get(), label);
     QCOMPARE(shown(found), onScreen);
     QCOMPARE(actions(found)->actionNames(),
@@ -430,13 +395,13 @@ void tst_Accessibility::pressingOpensWhatAClickOpens()
     QStringList afterTheClick;
     {
         auto window = openWindow();
-        bringUp(window.get(), view);
+        openView(window.get(), view);
         click(labelCalled(window.get(), label));
         QCOMPARE(viewShown(window.get()), opened);
         afterTheClick = snapshot(window.get());
     }
     auto window = openWindow();
-    bringUp(window.get(), view);
+    openView(window.get(), view);
     ui::Label *pressed = labelCalled(window.get(), label);
     QSignalSpy clicks(pressed->array(), &ui::LabelArray::clicked);
     pressThroughTheReader(pressed);

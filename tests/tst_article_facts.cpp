@@ -1,6 +1,7 @@
 // What the articles teach: facts and wordings that were once wrong in them stay
 // mended, and no body drifts far from the length it was written at.
 
+#include "articlelengths.h"
 #include "texts/articles.h"
 
 #include <QtTest>
@@ -79,26 +80,25 @@ void tst_ArticleFacts::mendedFacts()
 void tst_ArticleFacts::lengthsStayClose_data()
 {
     QTest::addColumn<int>("article");
-    QTest::addColumn<int>("writtenLength");
-    QTest::newRow("the periodic table") << 0 << 1218;
-    QTest::newRow("periods") << 1 << 1685;
-    QTest::newRow("groups") << 2 << 2418;
-    QTest::newRow("transition elements") << 3 << 227;
-    QTest::newRow("lanthanides and actinides") << 4 << 546;
-    QTest::newRow("metals") << 5 << 484;
-    QTest::newRow("activity series") << 6 << 143;
-    QTest::newRow("native metals") << 7 << 325;
-    QTest::newRow("metalloids") << 8 << 498;
-    QTest::newRow("alloys") << 9 << 447;
+    QTest::newRow("the periodic table") << 0;
+    QTest::newRow("periods") << 1;
+    QTest::newRow("groups") << 2;
+    QTest::newRow("transition elements") << 3;
+    QTest::newRow("lanthanides and actinides") << 4;
+    QTest::newRow("metals") << 5;
+    QTest::newRow("activity series") << 6;
+    QTest::newRow("native metals") << 7;
+    QTest::newRow("metalloids") << 8;
+    QTest::newRow("alloys") << 9;
 }
 
 void tst_ArticleFacts::lengthsStayClose()
 {
     QFETCH(int, article);
-    QFETCH(int, writtenLength);
-    const qsizetype length = articles[article].body().length();
-    QVERIFY2(length >= writtenLength * 0.9 && length <= writtenLength * 1.1,
-        qPrintable(QString("%1 characters, %2 when written").arg(length).arg(writtenLength)));
+    const QString body = articles[article].body();
+    QVERIFY2(nearItsLength(article, body),
+        qPrintable(
+            QString("%1 characters, %2 when written").arg(body.length()).arg(articleLengths[article])));
 }
 
 QTEST_APPLESS_MAIN(tst_ArticleFacts)

@@ -1,6 +1,6 @@
 // Reading numbers in the Italian format, whatever locale the program runs under.
 
-#include "harness.h"
+#include "locales.h"
 
 #include "search/number.h"
 

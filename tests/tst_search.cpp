@@ -68,40 +68,6 @@ QLineEdit *valueBox(const QWidget *window)
     return control<QLineEdit>(window, "valueBox");
 }
 
-// No key types a control character, and typing a long text key by key would be slow:
-// those are pasted, everything else is typed.
-void enter(QWidget *box, const QString &text)
-{
-    const bool typeable = text.size() <= 1000 && std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control;
-    });
-    if (typeable)
-        typeInto(box, text);
-    else
-        pasteInto(box, text);
-}
-
-// Picks the entry when the list has it, as a user would, and types any other text.
-void choose(ui::FocusWheelComboBox *list, const QString &text)
-{
-    if (list->findText(text) >= 0)
-        pick(list, text);
-    else
-        enter(list, text);
-}
-
-// Chooses the property, then the comparison if its list is shown, enters the value
-// and presses "cerca"; returns the texts of the boxes the press opened.
-QStringList search(
-    const QWidget *window, const QString &property, const QString &comparison, const QString &value)
-{
-    choose(propertyList(window), property);
-    if (shown(comparisonList(window)))
-        choose(comparisonList(window), comparison);
-    enter(valueBox(window), value);
-    return clickAndAnswer(control(window, "searchButton"));
-}
-
 void finds(const char *name, const QString &property, const QString &comparison, const QString &value,
     const QList<int> &found)
 {

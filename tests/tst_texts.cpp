@@ -1,6 +1,7 @@
 // The titles view with its hover highlight, the ten articles the titles open, and
 // the locked box that shows them.
 
+#include "articlelengths.h"
 #include "harness.h"
 
 #include "texts/articles.h"
@@ -108,26 +109,25 @@ void tst_Texts::articles()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("top");
-    QTest::addColumn<int>("length");
     QTest::addColumn<int>("pieces");
     QTest::addColumn<QStringList>("mentions");
     // The first sentence and the close of the body.
     QTest::addColumn<QString>("begins");
     QTest::addColumn<QString>("ends");
     QTest::newRow("0 the periodic table")
-        << 0 << "La tavola periodica degli elementi" << 600 << 1218 << 2
+        << 0 << "La tavola periodica degli elementi" << 600 << 2
         << QStringList {"idrogeno", "calcio", "oro", "sette", "periodi", "gruppi", "metallo alcalino",
                "gas nobile", "protoni", "109", "lantanidi", "57 a 71", "attinidi", "89 a 103"}
         << "La tavola periodica è uno schema che ordina e classifica tutti gli elementi chimici conosciuti. "
         << " perché la tavola non diventi troppo larga e resti facile da leggere.";
-    QTest::newRow("1 periods") << 1 << "Periodi" << 840 << 1724 << 2
+    QTest::newRow("1 periods") << 1 << "Periodi" << 840 << 2
                                << QStringList {"metalli ai non metalli", "idrogeno e l'elio", "litio", "neon",
                                       "sodio", "argo", "potassio", "cripton", "rubidio e lo stronzio", "xeno",
                                       "32 elementi", "lantanidi", "radon", "francio", "radio", "attinidi"}
                                << "Un periodo è una riga orizzontale della tavola periodica. "
                                << " dal 104 al 109, che sono stati tutti ottenuti soltanto in laboratorio.";
     QTest::newRow("2 groups")
-        << 2 << "Gruppi" << 1080 << 2369 << 3
+        << 2 << "Gruppi" << 1080 << 3
         << QStringList {"guscio più esterno", "L'idrogeno non appartiene", "L'elio", "metalli alcalini",
                "famiglia del sodio", "alcalino-terrosi", "famiglia del calcio", "gruppo 3", "gruppo 4",
                "fosforo", "arsenico", "antimonio", "bismuto", "famiglia dell'ossigeno", "polonio", "alogeni",
@@ -135,29 +135,29 @@ void tst_Texts::articles()
         << "I gruppi sono le colonne verticali della tavola periodica. "
         << " Il loro guscio esterno è completo, e per questo reagiscono pochissimo con le "
            "altre sostanze.";
-    QTest::newRow("3 transition elements") << 3 << "Elementi di transizione" << 1320 << 231 << 1
+    QTest::newRow("3 transition elements") << 3 << "Elementi di transizione" << 1320 << 1
                                            << QStringList {"stesso periodo", "elettroni", "guscio"}
                                            << transitionElementsBody << transitionElementsBody;
     QTest::newRow("4 lanthanides and actinides")
-        << 4 << "Serie dei lantanidi e degli attinidi" << 1560 << 564 << 1
+        << 4 << "Serie dei lantanidi e degli attinidi" << 1560 << 1
         << QStringList {"57 a 71", "terre rare", "alluminio", "dall'89 al 103", "radioattivi",
                "artificialmente", "transuranici", "93 a 109", "104 al 109", "nomi ufficiali nel 1997"}
         << "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
            "rare e hanno proprietà simili a quelle dell'alluminio. "
         << " Gli elementi dal 104 al 109 hanno ricevuto i loro nomi ufficiali nel 1997.";
     QTest::newRow("5 metals")
-        << 5 << "Metalli" << 1800 << 488 << 1
+        << 5 << "Metalli" << 1800 << 1
         << QStringList {"ioni positivi", "calore", "elettricità", "malleabili", "duttili", "solidi",
                "lucente", "cristallina", "mercurio"}
         << "Un metallo è un elemento i cui atomi tendono a cedere elettroni, "
            "trasformandosi così in ioni positivi. "
         << " a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è "
            "liquido.";
-    QTest::newRow("6 activity series") << 6 << "Serie di attività" << 2040 << 142 << 1
+    QTest::newRow("6 activity series") << 6 << "Serie di attività" << 2040 << 1
                                        << QStringList {"ioni positivi", "più attivi", "litio", "oro"}
                                        << activitySeriesBody << activitySeriesBody;
     QTest::newRow("7 native metals")
-        << 7 << "Metalli allo stato nativo" << 2280 << 332 << 1
+        << 7 << "Metalli allo stato nativo" << 2280 << 1
         << QStringList {"quattro", "rame", "argento", "platino", "oro", "crosta terrestre", "minerali"}
         << "Soltanto quattro metalli, tra i meno attivi, si trovano comunemente allo stato nativo nella "
            "crosta terrestre, cioè come metalli puri, non combinati con altri elementi: il rame, l'argento, "
@@ -165,7 +165,7 @@ void tst_Texts::articles()
         << " Tutti gli altri metalli si trovano sotto forma di minerali, che devono essere lavorati per "
            "ricavarne il metallo puro.";
     QTest::newRow("8 metalloids")
-        << 8 << "Metalloidi" << 2520 << 491 << 1
+        << 8 << "Metalloidi" << 2520 << 1
         << QStringList {"isolanti", "conduttori", "semiconduttori", "computer", "boro", "silicio", "germanio",
                "arsenico", "antimonio", "tellurio", "polonio", "astato"}
         << "I metalloidi sono elementi che hanno proprietà intermedie tra quelle dei "
@@ -173,7 +173,7 @@ void tst_Texts::articles()
         << " I metalloidi sono otto: il boro, il silicio, il germanio, l'arsenico, "
            "l'antimonio, il tellurio, il polonio e l'astato.";
     QTest::newRow("9 alloys")
-        << 9 << "Leghe" << 2760 << 446 << 1
+        << 9 << "Leghe" << 2760 << 1
         << QStringList {"miscela", "bronzo", "ottone", "cupronichel", "peltro", "acciaio inossidabile",
                "argento sterling", "9, 18 e 22 carati", "amalgama dentale", "saldature"}
         << "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. "
@@ -206,13 +206,12 @@ void tst_Texts::titles()
 void tst_Texts::bodies()
 {
     QFETCH(int, index);
-    QFETCH(int, length);
     QFETCH(int, pieces);
     QFETCH(QStringList, mentions);
     const QString body = ::articles[index].body();
 
-    QVERIFY2(body.length() >= length * 0.9 && body.length() <= length * 1.1,
-        qPrintable(QString("%1 characters, about %2 wanted").arg(body.length()).arg(length)));
+    QVERIFY2(nearItsLength(index, body),
+        qPrintable(QString("%1 characters, about %2 wanted").arg(body.length()).arg(articleLengths[index])));
     // One paragraph, each accented letter one character, plain apostrophes.
     for (QChar breaking : {QChar(u'\n'), QChar(u'\r'), QChar(0x2028), QChar(0x2029)})
         QVERIFY(!body.contains(breaking));

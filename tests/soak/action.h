@@ -12,6 +12,38 @@
 #include <array>
 #include <optional>
 
+// A name for each value of an enum, in the enum's order: a table with a value missing,
+// out of order or unnamed does not compile.
+template<class Enum> struct Named {
+    Enum value;
+    const char *name;
+};
+
+template<class Enum, std::size_t count>
+constexpr bool namesEveryValueInOrder(const std::array<Named<Enum>, count> &names)
+{
+    for (std::size_t at = 0; at < count; ++at)
+        if (names[at].value != Enum(at) || names[at].name == nullptr)
+            return false;
+    return true;
+}
+
+template<class Enum, std::size_t count>
+const char *nameOf(const std::array<Named<Enum>, count> &names, Enum value)
+{
+    return names[std::size_t(value)].name;
+}
+
+// The value of that name, if any.
+template<class Enum, std::size_t count>
+std::optional<Enum> valueNamed(const std::array<Named<Enum>, count> &names, QStringView name)
+{
+    for (const Named<Enum> &entry : names)
+        if (name == QLatin1String(entry.name))
+            return entry.value;
+    return std::nullopt;
+}
+
 enum class Kind {
     move,
     click,
@@ -28,8 +60,22 @@ enum class Kind {
     tick
 };
 
-inline constexpr std::array<const char *, 13> kindNames {"move", "click", "double", "drag", "wheel", "press",
-    "repeat", "release", "type", "paste", "compose", "pick", "tick"};
+inline constexpr std::array<Named<Kind>, int(Kind::tick) + 1> kindNames = {{
+    {Kind::move, "move"},
+    {Kind::click, "click"},
+    {Kind::doubleClick, "double"},
+    {Kind::drag, "drag"},
+    {Kind::wheel, "wheel"},
+    {Kind::press, "press"},
+    {Kind::repeat, "repeat"},
+    {Kind::release, "release"},
+    {Kind::type, "type"},
+    {Kind::paste, "paste"},
+    {Kind::compose, "compose"},
+    {Kind::pick, "pick"},
+    {Kind::tick, "tick"},
+}};
+static_assert(namesEveryValueInOrder(kindNames));
 
 struct Key {
     const char *name;
@@ -82,11 +128,24 @@ constexpr int keyIndex(Qt::Key code)
 
 // The program's five timers. They never tick by themselves in the soak: each tick is
 // an action.
-inline constexpr std::array<const char *, 5> timerNames {
-    "legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
+enum class Clock { legend, tableHint, credit, titlesHint, articleHint };
+inline constexpr std::array<Named<Clock>, int(Clock::articleHint) + 1> timerNames = {{
+    {Clock::legend, "legendTimer"},
+    {Clock::tableHint, "tableHintTimer"},
+    {Clock::credit, "creditTimer"},
+    {Clock::titlesHint, "titlesHintTimer"},
+    {Clock::articleHint, "articleHintTimer"},
+}};
+static_assert(namesEveryValueInOrder(timerNames));
 
 enum class Answer { okButton, returnKey, spaceKey, escapeKey };
-inline constexpr std::array<const char *, 4> answerNames {"ok", "return", "space", "escape"};
+inline constexpr std::array<Named<Answer>, int(Answer::escapeKey) + 1> answerNames = {{
+    {Answer::okButton, "ok"},
+    {Answer::returnKey, "return"},
+    {Answer::spaceKey, "space"},
+    {Answer::escapeKey, "escape"},
+}};
+static_assert(namesEveryValueInOrder(answerNames));
 
 // What the user does when the search's box opens during an action: perhaps a timer
 // ticks first, perhaps a click lands on the window behind the box, then the answer.

@@ -93,8 +93,7 @@ Qt::MouseButton readButton(const QString &name)
 
 bool isTimerName(const QString &word)
 {
-    return std::any_of(timerNames.begin(), timerNames.end(),
-        [&word](const char *name) { return word == QLatin1String(name); });
+    return valueNamed(timerNames, word).has_value();
 }
 
 bool carriesText(Kind kind)
@@ -150,7 +149,7 @@ bool readWords(Action &action, const QStringList &words)
 }
 
 // " | box tick NAME behind X,Y answer ANSWER | menu N", each part optional; false if
-// the box's timer is none.
+// the box's timer or answer is none.
 bool readPlans(Action &action, const QString &plans)
 {
     for (const QString &part : plans.split(u'|', Qt::SkipEmptyParts)) {
@@ -167,9 +166,12 @@ bool readPlans(Action &action, const QString &plans)
                 action.box.tickFirst = words[word + 1];
             else if (words[word] == u"behind")
                 action.box.clickBehind = readPoint(words[word + 1]);
-            else if (words[word] == u"answer")
-                action.box.answer = static_cast<Answer>(
-                    std::find(answerNames.begin(), answerNames.end(), words[word + 1]) - answerNames.begin());
+            else if (words[word] == u"answer") {
+                const std::optional<Answer> answer = valueNamed(answerNames, words[word + 1]);
+                if (!answer)
+                    return false;
+                action.box.answer = *answer;
+            }
         }
     }
     return action.box.tickFirst.isEmpty() || isTimerName(action.box.tickFirst);
@@ -203,7 +205,7 @@ QString quoted(const QString &text)
 
 QString describe(const Action &action, bool withPlans)
 {
-    QString line = QString::fromLatin1(kindNames[static_cast<int>(action.kind)]);
+    QString line = QString::fromLatin1(nameOf(kindNames, action.kind));
     switch (action.kind) {
     case Kind::move:
         line += u' ' + pointText(action.at);
@@ -241,8 +243,7 @@ QString describe(const Action &action, bool withPlans)
             line += QStringLiteral(" tick ") + action.box.tickFirst;
         if (action.box.clickBehind)
             line += QStringLiteral(" behind ") + pointText(*action.box.clickBehind);
-        line += QStringLiteral(" answer ")
-            + QString::fromLatin1(answerNames[static_cast<int>(action.box.answer)]);
+        line += QStringLiteral(" answer ") + QString::fromLatin1(nameOf(answerNames, action.box.answer));
     }
     if (action.menuOpened || withPlans)
         line += QStringLiteral(" | menu %1").arg(action.menuItem);
@@ -253,10 +254,10 @@ std::optional<Action> parse(const QString &line)
 {
     Action action;
     qsizetype at = line.indexOf(u' ');
-    const auto kind = std::find(kindNames.begin(), kindNames.end(), line.left(at));
-    if (kind == kindNames.end() || at < 0)
+    const std::optional<Kind> kind = valueNamed(kindNames, line.left(at));
+    if (!kind || at < 0)
         return std::nullopt;
-    action.kind = static_cast<Kind>(kind - kindNames.begin());
+    action.kind = *kind;
     ++at;
     QStringList words;
     if (carriesText(action.kind)) {

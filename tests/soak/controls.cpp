@@ -25,11 +25,8 @@ Controls::Controls(const QWidget *window)
         cells[element] = cell(window, element);
     for (int article = 0; article < articleCount; ++article)
         titles[article] = title(window, article);
-    for (std::size_t clock = 0; clock < timerNames.size(); ++clock)
-        timers[clock] = timer(window, timerNames[clock]);
-    constexpr std::array<const char *, fieldCount> valueNames {"nameValue", "atomicNumberValue",
-        "symbolValue", "atomicWeightValue", "oxidationStatesValue", "meltingPointValue", "boilingPointValue",
-        "ionisationEnergyValue", "electronegativityValue"};
+    for (const auto &[clock, name] : timerNames)
+        timers[std::size_t(clock)] = timer(window, name);
     for (int field = 0; field < fieldCount; ++field)
-        cardValues[field] = control<ui::Label>(window, valueNames[field]);
+        cardValues[field] = control<ui::Label>(window, qPrintable(cardValueLabels[field]));
 }

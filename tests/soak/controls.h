@@ -2,6 +2,7 @@
 // their names: the window keeps the same controls all its life.
 #pragma once
 
+#include "action.h"
 #include "catalogue/catalogue.h"
 #include "texts/articles.h"
 
@@ -24,7 +25,7 @@ struct Controls {
     const QWidget *window;
     std::array<const ui::Label *, catalogueRows> cells {}; // 1 to 109
     std::array<const ui::Label *, articleCount> titles {};
-    std::array<const ui::Timer *, 5> timers {}; // in the order of timerNames
+    std::array<const ui::Timer *, timerNames.size()> timers {}; // by Clock
     std::array<const ui::Label *, fieldCount> cardValues {}; // in field order
     const ui::Shape *cardBackground;
     const QWidget *thumb;

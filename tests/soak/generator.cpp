@@ -226,7 +226,7 @@ BoxPlan Generator::boxPlan(const QWidget *window)
     BoxPlan plan;
     plan.answer = static_cast<Answer>(below(answerNames.size()));
     if (chance(15))
-        plan.tickFirst = QString::fromLatin1(timerNames[below(timerNames.size())]);
+        plan.tickFirst = QString::fromLatin1(timerNames[below(timerNames.size())].name);
     if (chance(10))
         plan.clickBehind = somewhere(window);
     return plan;
@@ -304,7 +304,7 @@ Action Generator::choose(const Session &session)
             action.entry = int(below(action.text == u"comparisonList" ? 3 : 9));
         } else {
             QStringList running;
-            for (const char *name : timerNames)
+            for (const auto &[clock, name] : timerNames)
                 if (timer(window, name)->isActive())
                     running << QString::fromLatin1(name);
             if (running.isEmpty())

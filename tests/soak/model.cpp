@@ -5,7 +5,6 @@
 #include "controls.h"
 #include "harness.h"
 
-#include "search/search.h"
 #include "texts/articles.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
@@ -59,12 +58,12 @@ QString rowsApart(const std::set<int> &rows, const std::set<int> &without)
     return listed.isEmpty() ? QStringLiteral("none") : listed.join(u' ');
 }
 
-std::size_t timerIndex(const QString &timer)
+Clock clockNamed(const QString &timer)
 {
-    for (std::size_t index = 0; index < timerNames.size(); ++index)
-        if (timer == QLatin1String(timerNames[index]))
-            return index;
-    qFatal("no timer named %s", qPrintable(timer));
+    const std::optional<Clock> clock = valueNamed(timerNames, timer);
+    if (!clock)
+        qFatal("no timer named %s", qPrintable(timer));
+    return *clock;
 }
 
 QString onOff(bool on)
@@ -162,17 +161,17 @@ void Model::clickHint()
 {
     switch (view_) {
     case View::table:
-        running_[tableHint] = true;
+        running_[int(Clock::tableHint)] = true;
         tableHintCaption_ = tableHintText;
         tableHintShown_ = true;
         break;
     case View::titles:
-        running_[titlesHint] = true;
+        running_[int(Clock::titlesHint)] = true;
         titlesHintCaption_ = titlesHintText;
         titlesHintShown_ = true;
         break;
     case View::article:
-        running_[articleHint] = true;
+        running_[int(Clock::articleHint)] = true;
         if (articleText_ != articleHintText)
             savedArticle_ = articleText_;
         articleText_ = articleHintText;
@@ -184,43 +183,41 @@ void Model::clickHint()
 
 void Model::clickLegend()
 {
-    running_[legend] = true;
+    running_[int(Clock::legend)] = true;
     legendShown_ = true;
 }
 
 // A tick ends its part of a hint whatever view is shown.
 void Model::tick(const QString &timer)
 {
-    const auto clock = static_cast<Clock>(timerIndex(timer));
+    const Clock clock = clockNamed(timer);
     switch (clock) {
-    case legend:
+    case Clock::legend:
         fill();
         break;
-    case tableHint:
+    case Clock::tableHint:
         tableHintCaption_ = creditText;
-        running_[credit] = true;
+        running_[int(Clock::credit)] = true;
         break;
-    case credit:
+    case Clock::credit:
         tableHintShown_ = false;
         break;
-    case titlesHint:
+    case Clock::titlesHint:
         titlesHintShown_ = false;
         break;
-    case articleHint:
+    case Clock::articleHint:
         // An article opened during the hint has taken its place, and stays.
         if (articleText_ == articleHintText)
             articleText_ = savedArticle_;
         break;
     }
-    running_[clock] = false;
+    running_[int(clock)] = false;
 }
 
-std::optional<std::vector<int>> Model::clickSearch(
-    const QString &property, const QString &comparison, const QString &typed)
+reference::Press Model::clickSearch(const QString &property, const QString &comparison, const QString &typed)
 {
-    std::optional<std::vector<int>> found = findElements(catalogue, property, comparison, typed);
-    if (found)
-        marks_.insert(found->begin(), found->end());
+    reference::Press found = reference::press(property, comparison, typed);
+    marks_.insert(found.rows.begin(), found.rows.end());
     return found;
 }
 
@@ -245,7 +242,7 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
     const double number = window.cardValues[int(Field::atomicNumber)]->fontSize();
     const double symbol = window.cardValues[int(Field::symbol)]->fontSize();
     const double electronegativity = window.cardValues[int(Field::electronegativity)]->fontSize();
-    const bool legendTime = running_[legend];
+    const bool legendTime = running_[int(Clock::legend)];
     if (number != (legendTime ? 12 : 18) || symbol != (legendTime ? 18 : 24)
         || electronegativity != (legendTime ? 11.25 : 12))
         found << QStringLiteral("the card's number, symbol and electronegativity are at %1, %2 and %3 points "
@@ -293,8 +290,8 @@ QStringList Model::differences(const Controls &window) const
     for (std::size_t clock = 0; clock < timerNames.size(); ++clock)
         if (window.timers[clock]->isActive() != running_[clock])
             found << QStringLiteral("%1 is %2, where it should be %3")
-                         .arg(QString::fromLatin1(timerNames[clock]), onOff(window.timers[clock]->isActive()),
-                             onOff(running_[clock]));
+                         .arg(QString::fromLatin1(timerNames[clock].name),
+                             onOff(window.timers[clock]->isActive()), onOff(running_[clock]));
     differencesInHints(window, found);
     return found;
 }

@@ -6,13 +6,14 @@
 // window with it.
 #pragma once
 
+#include "action.h"
+#include "reference.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <optional>
 #include <set>
-#include <vector>
 
 struct Controls;
 
@@ -36,10 +37,9 @@ public:
     void clickHint();
     void clickLegend();
     void tick(const QString &timer);
-    // The rows the press finds, or nothing if the texts that the lists and the box
-    // hold at the press make no search; they stay marked until "Azzera".
-    std::optional<std::vector<int>> clickSearch(
-        const QString &property, const QString &comparison, const QString &typed);
+    // Whether the texts that the lists and the box hold at the press make a search,
+    // and the rows it finds, by the reference search; they stay marked until "Azzera".
+    reference::Press clickSearch(const QString &property, const QString &comparison, const QString &typed);
     void clickReset();
 
     bool hasMarks() const { return !marks_.empty(); }
@@ -51,7 +51,6 @@ public:
 
 private:
     enum class View { table, card, titles, article };
-    enum Clock { legend, tableHint, credit, titlesHint, articleHint };
 
     void fill();
     void clickStep(int by);
@@ -63,7 +62,7 @@ private:
     int thumbRow_ = 0; // the thumb stands at row 0's place until a click moves it
     bool legendShown_ = false; // the card shows the legend rather than the row
     std::set<int> marks_;
-    std::array<bool, 5> running_ {}; // by Clock, in the order of timerNames
+    std::array<bool, timerNames.size()> running_ {}; // by Clock
     bool tableHintShown_ = false;
     QString tableHintCaption_;
     bool titlesHintShown_ = false;

@@ -159,8 +159,7 @@ void Session::answerBox(QPointer<QMessageBox> box)
         tickIfRunning(plan.tickFirst);
     if (plan.clickBehind)
         QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, *plan.clickBehind);
-    ++tally_[QStringLiteral("boxes answered by ")
-        + QString::fromLatin1(answerNames[static_cast<int>(plan.answer)])];
+    ++tally_[QStringLiteral("boxes answered by ") + QString::fromLatin1(nameOf(answerNames, plan.answer))];
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     // A key reaches the box once the box has the focus, which the platform gives it
     // a moment after it shows. (Qt counts the box active while its parent has the focus.)
@@ -185,7 +184,7 @@ void Session::answerBox(QPointer<QMessageBox> box)
     }
     if (box && box->isVisible()) {
         actionProblems_ << QStringLiteral("the box stayed open after the answer %1")
-                               .arg(answerNames[static_cast<int>(plan.answer)]);
+                               .arg(nameOf(answerNames, plan.answer));
         box->button(QMessageBox::Ok)->click();
     }
 }
@@ -194,11 +193,12 @@ void Session::answerBox(QPointer<QMessageBox> box)
 // after the box it showed, if any.
 void Session::searchClicked()
 {
-    const std::optional<std::vector<int>> found = model_.clickSearch(controls_.propertyList->currentText(),
+    const reference::Press found = model_.clickSearch(controls_.propertyList->currentText(),
         controls_.comparisonList->currentText(), controls_.valueBox->text());
-    ++tally_[found ? found->empty() ? "searches finding nothing" : "searches finding"
-                   : "presses with no search"];
-    const QStringList expected = found && found->empty() ? QStringList {notFound} : QStringList {};
+    const bool findsNothing = found.scans && found.rows.isEmpty();
+    ++tally_[found.scans ? findsNothing ? "searches finding nothing" : "searches finding"
+                         : "presses with no search"];
+    const QStringList expected = findsNothing ? QStringList {notFound} : QStringList {};
     if (boxTexts_ != expected)
         actionProblems_ << QStringLiteral("a press that should show %1 showed %2")
                                .arg(expected.join(u'/'), boxTexts_.join(u'/'));
@@ -350,7 +350,7 @@ void Session::perform(Action &action)
         if (!QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; }))
             actionProblems_ << QStringLiteral("the window never took the focus back");
     }
-    ++tally_[QStringLiteral("action ") + QString::fromLatin1(kindNames[static_cast<int>(action.kind)])];
+    ++tally_[QStringLiteral("action ") + QString::fromLatin1(nameOf(kindNames, action.kind))];
 }
 
 QStringList Session::step(Action &action)
