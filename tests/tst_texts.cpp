@@ -117,15 +117,16 @@ void tst_Texts::articles()
     QTest::newRow("0 the periodic table")
         << 0 << "La tavola periodica degli elementi" << 600 << 2
         << QStringList {"idrogeno", "calcio", "oro", "sette", "periodi", "gruppi", "metallo alcalino",
-               "gas nobile", "protoni", "109", "lantanidi", "57 a 71", "attinidi", "89 a 103"}
+               "gas nobile", "protoni", "109", "110 al 118", "lantanidi", "58 al 71", "attinidi", "90 al 103"}
         << "La tavola periodica è uno schema che ordina e classifica tutti gli elementi chimici conosciuti. "
         << " perché la tavola non diventi troppo larga e resti facile da leggere.";
-    QTest::newRow("1 periods") << 1 << "Periodi" << 840 << 2
-                               << QStringList {"metalli ai non metalli", "idrogeno e l'elio", "litio", "neon",
-                                      "sodio", "argo", "potassio", "cripton", "rubidio e lo stronzio", "xeno",
-                                      "32 elementi", "lantanidi", "radon", "francio", "radio", "attinidi"}
-                               << "Un periodo è una riga orizzontale della tavola periodica. "
-                               << " dal 104 al 109, che sono stati tutti ottenuti soltanto in laboratorio.";
+    QTest::newRow("1 periods")
+        << 1 << "Periodi" << 840 << 2
+        << QStringList {"metalli ai non metalli", "idrogeno e l'elio", "litio", "neon", "sodio", "argo",
+               "potassio", "cripton", "rubidio e lo stronzio", "xeno", "32 elementi", "lantanidi", "radon",
+               "francio", "radio", "attinidi", "110 al 118", "gas nobili"}
+        << "Un periodo è una riga orizzontale della tavola periodica. "
+        << " che occupano i gruppi dal 10 al 18 della numerazione moderna, fino ai gas nobili.";
     QTest::newRow("2 groups")
         << 2 << "Gruppi" << 1080 << 3
         << QStringList {"guscio più esterno", "L'idrogeno non appartiene", "L'elio", "metalli alcalini",
@@ -141,7 +142,8 @@ void tst_Texts::articles()
     QTest::newRow("4 lanthanides and actinides")
         << 4 << "Serie dei lantanidi e degli attinidi" << 1560 << 1
         << QStringList {"57 a 71", "terre rare", "alluminio", "dall'89 al 103", "radioattivi",
-               "artificialmente", "transuranici", "93 a 109", "104 al 109", "nomi ufficiali nel 1997"}
+               "artificialmente", "transuranici", "maggiore di 92", "fino al 118", "104 al 109",
+               "nomi ufficiali nel 1997"}
         << "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
            "rare e hanno proprietà simili a quelle dell'alluminio. "
         << " Gli elementi dal 104 al 109 hanno ricevuto i loro nomi ufficiali nel 1997.";
@@ -158,12 +160,14 @@ void tst_Texts::articles()
                                        << activitySeriesBody << activitySeriesBody;
     QTest::newRow("7 native metals")
         << 7 << "Metalli allo stato nativo" << 2280 << 1
-        << QStringList {"quattro", "rame", "argento", "platino", "oro", "crosta terrestre", "minerali"}
-        << "Soltanto quattro metalli, tra i meno attivi, si trovano comunemente allo stato nativo nella "
-           "crosta terrestre, cioè come metalli puri, non combinati con altri elementi: il rame, l'argento, "
-           "il platino e l'oro. "
-        << " Tutti gli altri metalli si trovano sotto forma di minerali, che devono essere lavorati per "
-           "ricavarne il metallo puro.";
+        << QStringList {"crosta terrestre", "rame", "argento", "platino", "oro", "palladio", "osmio",
+               "iridio", "rutenio", "mercurio", "bismuto", "ferro", "per lo più", "ossidi", "solfuri",
+               "carbonati"}
+        << "Alcuni metalli si trovano nella crosta terrestre allo stato nativo, cioè puri: soprattutto il "
+           "rame, l'argento, il platino e l'oro, tra i meno attivi, e più di rado il palladio, l'osmio, "
+           "l'iridio, il rutenio, il mercurio, il bismuto e il ferro. "
+        << " Gli altri si trovano per lo più in composti, come ossidi, solfuri e carbonati, da cui si "
+           "ricava il metallo.";
     QTest::newRow("8 metalloids")
         << 8 << "Metalloidi" << 2520 << 1
         << QStringList {"isolanti", "conduttori", "semiconduttori", "computer", "boro", "silicio", "germanio",
@@ -177,8 +181,8 @@ void tst_Texts::articles()
         << QStringList {"miscela", "bronzo", "ottone", "cupronichel", "peltro", "acciaio inossidabile",
                "argento sterling", "9, 18 e 22 carati", "amalgama dentale", "saldature"}
         << "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. "
-        << " l'amalgama dentale (mercurio con argento e stagno) e la lega per saldature "
-           "(stagno e piombo).";
+        << " la lega per saldature (stagno, argento e rame) e l'amalgama dentale (mercurio, "
+           "argento, stagno e rame), dal 2025 limitata nell'UE.";
 }
 
 void tst_Texts::titles()

@@ -334,6 +334,7 @@ void events(Bench &bench, Report &report)
         {"pointer move from cell to cell", "move.cell", 2, Row::Target::none},
         {"pointer move over the table background", "move.background", 0, Row::Target::ratio},
         {"pointer move within the red cell", "move.red", 0, Row::Target::ratio},
+        {"pointer move between two marked cells", "move.marked", 2, Row::Target::none},
     };
     for (const auto &move : moves) {
         const std::string name = move.name;
@@ -341,9 +342,10 @@ void events(Bench &bench, Report &report)
             std::string(move.what) + ", time per move", name + ".us", "us", move.timeAgainstPlainMove, 2, 1));
         report.add(row(std::string(move.what) + ", cells repainted per move", name + ".paints", "cells",
             Row::Target::atMost, move.repaints, 2));
+        if (move.repaints > 0)
+            report.add(row(std::string(move.what) + ", bare repainting the same cells",
+                name + ".repainting.us", "us", Row::Target::ratio, 2, 1));
     }
-    report.add(row("pointer move from cell to cell, bare repainting the same cells",
-        "move.cell.repainting.us", "us", Row::Target::ratio, 2, 1));
 
     const struct {
         const char *what;

@@ -159,6 +159,15 @@ template<class Control> Control *control(const QWidget *window, const char *name
     return found;
 }
 
+// Marks the cell of a symbol with a search, untimed.
+void mark(QWidget *window, const QString &symbol)
+{
+    control<QComboBox>(window, "propertyList")->setEditText(QStringLiteral("Simbolo"));
+    control<QLineEdit>(window, "valueBox")->setText(symbol);
+    QTest::mouseClick(control<QWidget>(window, "searchButton"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
 // The time of one press of "cerca" on a search set up beforehand; "Azzera", untimed,
 // takes the marks off between presses, so that every press marks its cells anew.
 double press(QWidget *window, const QString &property, const QString &comparison, const QString &value,
@@ -241,6 +250,12 @@ int main(int argc, char *argv[])
     pointerMoves(
         "move.background", &bare, &program, background, background + QPoint(1, 0), background + QPoint(0, 1));
     pointerMoves("move.red", &bare, &program, iron, iron + QPoint(1, 0), iron + QPoint(0, 1));
+    // The same two cells, marked by two searches: a marked symbol is drawn with its
+    // ring, and must cost no more than a plain one.
+    for (const QString &symbol : {QStringLiteral("Fe"), QStringLiteral("Co")})
+        mark(&program, symbol);
+    pointerMoves("move.marked", &bare, &program, background, iron, cobalt, true);
+    QTest::mouseClick(control<QWidget>(&program, "resetButton"), Qt::LeftButton);
     searchPresses(&program);
     return 0;
 }

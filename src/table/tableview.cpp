@@ -45,13 +45,16 @@ constexpr int cellsLaidOut()
 }
 static_assert(cellsLaidOut() == lastElement);
 
-// How the search marks a cell it found, and how a cell looks otherwise.
+// How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
+// is too close to the orange and the red of the cells to read on them; ringed in
+// black, the symbol's edge stands out on every background a cell can have.
 struct CellLook {
     QColor text;
     bool bold;
+    QColor outline;
 };
-constexpr CellLook foundLook {foundMagenta, true};
-constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false};
+constexpr CellLook foundLook {foundMagenta, true, QColor(0x00, 0x00, 0x00)};
+constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
@@ -156,6 +159,10 @@ void TableView::setMarked(int element, bool marked)
     const CellLook &look = marked ? foundLook : plainLook;
     cell->setTextColour(look.text);
     cell->setBold(look.bold);
+    cell->setOutlineColour(look.outline);
+    // The next cell in the row covers a cell's last column, where the ring of a
+    // marked symbol would be lost.
+    cell->setContentsMargins(0, 0, marked ? 1 : 0, 0);
     const QString description = marked ? QStringLiteral("Evidenziato dalla ricerca")
                                        : QStringLiteral("Non evidenziato dalla ricerca");
     if (cell->accessibleDescription() != description)

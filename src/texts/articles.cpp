@@ -15,12 +15,13 @@ constexpr std::array<std::string_view, 2> periodicTable = {
     "elementi sono disposti in sette righe orizzontali, chiamate periodi, e in colonne verticali, "
     "chiamate gruppi. Gli elementi che stanno nello stesso gruppo hanno proprietà chimiche simili.",
     " Il primo elemento di ogni periodo, a parte l'idrogeno, è un metallo alcalino, molto reattivo; "
-    "l'ultimo, nei periodi completi, è invece un gas nobile, quasi inerte, cioè poco disposto a "
-    "reagire con altre sostanze. Gli elementi sono ordinati secondo il numero atomico crescente, da 1 "
-    "a 109. Il numero atomico è il numero dei protoni presenti nel nucleo dell'atomo: l'idrogeno, che "
-    "ne ha uno solo, ha numero atomico 1, mentre l'oro, con 79 protoni, ha numero atomico 79. Le due "
-    "righe in fondo alla tavola contengono i lantanidi, con numero atomico da 57 a 71, e gli attinidi, "
-    "da 89 a 103. Queste due serie fanno parte del sesto e del settimo periodo, ma sono disegnate a "
+    "l'ultimo è invece un gas nobile, quasi inerte. Gli elementi sono ordinati secondo il numero "
+    "atomico crescente: questa tavola mostra quelli da 1 a 109, mentre i nove successivi, dal 110 al "
+    "118, ottenuti tra il 1994 e il 2010, completano il settimo periodo. Il numero atomico è il numero "
+    "dei protoni presenti nel nucleo dell'atomo: l'idrogeno, che ne ha uno solo, ha numero atomico 1, e "
+    "l'oro, con 79 protoni, ha numero atomico 79. Le due righe in fondo alla tavola contengono i "
+    "lantanidi dal 58 al 71 e gli attinidi dal 90 al 103 (il lantanio, 57, e l'attinio, 89, restano nel "
+    "corpo della tavola): le due serie fanno parte del sesto e del settimo periodo, ma sono disegnate a "
     "parte perché la tavola non diventi troppo larga e resti facile da leggere.",
 };
 
@@ -35,16 +36,18 @@ constexpr std::array<std::string_view, 2> periods = {
     "ossigeno, fluoro e neon. Anche il terzo periodo ha otto elementi: sodio, magnesio, alluminio, "
     "silicio, fosforo, zolfo, cloro e argo.",
     " Il quarto periodo comincia con il potassio e il calcio; seguono dieci elementi di transizione, "
-    "dallo scandio allo zinco, tra i quali il ferro, il nichel e il rame, e poi altri sei elementi, "
-    "dal gallio al cripton, per un totale di diciotto elementi. Il quinto periodo è costruito allo "
-    "stesso modo: si apre con il rubidio e lo stronzio, prosegue con dieci elementi di transizione, "
-    "dall'ittrio al cadmio, tra cui l'argento, e termina con lo xeno; anche questo periodo ha diciotto "
-    "elementi. Il sesto periodo è il più lungo di tutti, con 32 elementi: va dal cesio al radon e "
-    "comprende metalli ben noti come il platino, l'oro e il mercurio, oltre ai quindici lantanidi; di "
-    "questi, soltanto il lantanio resta al suo posto nella tavola, mentre gli altri quattordici sono "
-    "disegnati a parte, in una riga sotto le altre. Il settimo periodo, infine, è incompleto, cioè non "
-    "arriva fino a un gas inerte: contiene il francio, il radio, gli attinidi, tra i quali l'uranio, e "
-    "gli elementi di transizione dal 104 al 109, che sono stati tutti ottenuti soltanto in laboratorio.",
+    "dallo scandio allo zinco, e poi altri sei elementi, dal gallio al cripton: diciotto in tutto. Il "
+    "quinto periodo è costruito allo stesso modo: si apre con il rubidio e lo stronzio, prosegue con "
+    "dieci elementi di transizione, dall'ittrio al cadmio, e termina con lo xeno; anche questo periodo "
+    "ha diciotto elementi. Il sesto periodo ha 32 elementi ed è, con il settimo, il più lungo: va dal "
+    "cesio al radon e comprende metalli come il platino, l'oro e il mercurio, oltre ai quindici "
+    "lantanidi; di questi, soltanto il lantanio resta al suo posto nella tavola, mentre gli altri "
+    "quattordici sono disegnati a parte. Anche il settimo periodo ha 32 elementi: comincia con il "
+    "francio e il radio, prosegue con gli attinidi, tra i quali l'uranio, e con gli elementi di "
+    "transizione dal 104 al 109, che sono stati tutti ottenuti soltanto in laboratorio. Qui si ferma "
+    "questa tavola; il periodo è completato da altri nove elementi, dal 110 al 118, ottenuti tra il "
+    "1994 e il 2010 e battezzati tra il 2003 e il 2016, che occupano i gruppi dal 10 al 18 della "
+    "numerazione moderna, fino ai gas nobili.",
 };
 
 // "Gruppi"
@@ -59,7 +62,8 @@ constexpr std::array<std::string_view, 3> groups = {
     "sono diverse da quelle di tutti gli altri elementi, anche se ha un solo elettrone esterno come i "
     "metalli alcalini. L'elio viene posto nel gruppo 8 insieme agli altri gas inerti, ma ha soltanto "
     "due elettroni esterni, perché il suo unico guscio non può contenerne di più.",
-    " Il gruppo 1 è quello dei metalli alcalini, detto anche famiglia del sodio: litio, sodio, "
+    " Gli elenchi che seguono si fermano agli elementi di questa tavola. Il gruppo 1 è quello dei "
+    "metalli alcalini, detto anche famiglia del sodio: litio, sodio, "
     "potassio, rubidio, cesio e francio sono metalli teneri e molto reattivi; a contatto con l'acqua "
     "liberano idrogeno. Il gruppo 2 è quello dei metalli alcalino-terrosi, o famiglia del calcio, di "
     "cui fanno parte anche il berillio, il magnesio, lo stronzio, il bario e il radio; sono meno "
@@ -87,13 +91,13 @@ constexpr std::array<std::string_view, 1> transitionElements = {
 
 // "Serie dei lantanidi e degli attinidi"
 constexpr std::array<std::string_view, 1> lanthanidesAndActinides = {
-    "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
-    "rare e hanno proprietà simili a quelle dell'alluminio. Gli attinidi, con numero atomico dall'89 "
-    "al 103, sono chimicamente simili ai lantanidi; tutti i loro isotopi sono radioattivi, come quelli "
-    "degli elementi successivi fino al 109, e la maggior parte degli attinidi è stata ottenuta "
-    "artificialmente, in laboratorio. Gli elementi che seguono l'uranio, cioè quelli con numero "
-    "atomico da 93 a 109, sono detti elementi transuranici. Gli elementi dal 104 al 109 hanno ricevuto "
-    "i loro nomi ufficiali nel 1997.",
+    "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre rare "
+    "e hanno proprietà simili a quelle dell'alluminio. Gli attinidi, con numero atomico dall'89 al 103, "
+    "sono chimicamente simili ai lantanidi; tutti i loro isotopi sono radioattivi, come quelli degli "
+    "elementi che li seguono, fino al 118, e la maggior parte degli attinidi è stata ottenuta "
+    "artificialmente, in laboratorio. Gli elementi che seguono l'uranio, cioè quelli con numero atomico "
+    "maggiore di 92, sono detti elementi transuranici. Gli elementi dal 104 al 109 hanno ricevuto i "
+    "loro nomi ufficiali nel 1997.",
 };
 
 // "Metalli"
@@ -113,10 +117,10 @@ constexpr std::array<std::string_view, 1> activitySeries = {
 
 // "Metalli allo stato nativo"
 constexpr std::array<std::string_view, 1> nativeMetals = {
-    "Soltanto quattro metalli, tra i meno attivi, si trovano comunemente allo stato nativo nella "
-    "crosta terrestre, cioè come metalli puri, non combinati con altri elementi: il rame, l'argento, "
-    "il platino e l'oro. Tutti gli altri metalli si trovano sotto forma di minerali, che devono essere "
-    "lavorati per ricavarne il metallo puro.",
+    "Alcuni metalli si trovano nella crosta terrestre allo stato nativo, cioè puri: soprattutto il "
+    "rame, l'argento, il platino e l'oro, tra i meno attivi, e più di rado il palladio, l'osmio, "
+    "l'iridio, il rutenio, il mercurio, il bismuto e il ferro. Gli altri si trovano per lo più in "
+    "composti, come ossidi, solfuri e carbonati, da cui si ricava il metallo.",
 };
 
 // "Metalloidi"
@@ -131,12 +135,12 @@ constexpr std::array<std::string_view, 1> metalloids = {
 
 // "Leghe"
 constexpr std::array<std::string_view, 1> alloys = {
-    "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. Ecco alcune leghe "
-    "comuni: il bronzo (rame e stagno), l'ottone (rame e zinco), il cupronichel (rame e nichel), il "
-    "peltro (stagno con un po' di antimonio e di rame), l'acciaio inossidabile (ferro, cromo, nichel e "
-    "carbonio), l'argento sterling (argento e rame), l'oro a 9, 18 e 22 carati (oro con argento e "
-    "rame), l'amalgama dentale (mercurio con argento e stagno) e la lega per saldature (stagno e "
-    "piombo).",
+    "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. Sono leghe il bronzo "
+    "(rame e stagno), l'ottone (rame e zinco), il cupronichel (rame e nichel), il peltro (stagno, "
+    "antimonio e rame), l'acciaio inossidabile (ferro, cromo, nichel e carbonio), l'argento sterling "
+    "(argento e rame), l'oro a 9, 18 e 22 carati (oro, argento e rame), la lega per saldature (stagno, "
+    "argento e rame) e l'amalgama dentale (mercurio, argento, stagno e rame), dal 2025 limitata "
+    "nell'UE.",
 };
 
 } // namespace

@@ -5,7 +5,9 @@
 // the press action, which does what a left click does.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QTransform>
 
 namespace ui {
 
@@ -46,20 +48,49 @@ public:
     // The label follows its text's size, as titles do.
     void setAutoSize(bool autoSize);
 
+    // A solid ring in this colour around the text's strokes, so that the text reads
+    // on any background; none while the colour is invalid, as labels start.
+    QColor outlineColour() const { return outlineColour_; }
+    void setOutlineColour(const QColor &colour);
+
     // What a left click over the label does: the array's click, if it has one.
     void click();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void setColour(QPalette::ColorRole role, const QColor &colour);
+    // What an outlined text is drawn from, and the text drawn with its ring in the
+    // device's pixels, with the place it goes.
+    struct OutlineSource {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect textArea;
+        int flags = 0;
+        bool enabled = true;
+        QColor textColour;
+        QColor outlineColour;
+        QTransform toDevice;
+        bool operator==(const OutlineSource &) const = default;
+    };
+    struct OutlinedText {
+        OutlineSource source;
+        QImage image;
+        QPoint place;
+    };
+    void paintOutlinedText();
+    OutlinedText makeOutlinedText(const OutlineSource &source) const;
 
     LabelArray *array_ = nullptr;
     int index_ = -1;
     bool autoSize_ = false;
+    QColor outlineColour_;
+    OutlinedText outlined_;
 };
 
 } // namespace ui
