@@ -105,8 +105,10 @@ void tst_ArticleFacts::mendedFacts_data()
                                         << QStringList {"(ferro, cromo e nichel)"};
     QTest::newRow("solder without lead")
         << 9 << "la lega per saldature (stagno, argento e rame)" << QStringList {"piombo"};
-    QTest::newRow("dental amalgam, no longer common")
-        << 9 << "l'amalgama dentale (mercurio, argento, stagno e rame), dal 2025 limitata nell'UE."
+    QTest::newRow("dental amalgam, banned in the EU but where strictly needed")
+        << 9
+        << "l'amalgama dentale (mercurio, argento, stagno e rame), che dal 2025 l'UE vieta salvo stretta "
+           "necessità."
         << QStringList {"amalgama dentaria", "(mercurio con argento e stagno)", "leghe comuni"};
 }
 

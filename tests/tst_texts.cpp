@@ -178,11 +178,11 @@ void tst_Texts::articles()
            "l'antimonio, il tellurio, il polonio e l'astato.";
     QTest::newRow("9 alloys")
         << 9 << "Leghe" << 2760 << 1
-        << QStringList {"miscela", "bronzo", "ottone", "cupronichel", "peltro", "acciaio inossidabile",
-               "argento sterling", "9, 18 e 22 carati", "amalgama dentale", "saldature"}
+        << QStringList {"miscela", "bronzo", "ottone", "peltro", "acciaio inossidabile", "argento sterling",
+               "9, 18 e 22 carati", "amalgama dentale", "saldature"}
         << "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. "
         << " la lega per saldature (stagno, argento e rame) e l'amalgama dentale (mercurio, "
-           "argento, stagno e rame), dal 2025 limitata nell'UE.";
+           "argento, stagno e rame), che dal 2025 l'UE vieta salvo stretta necessità.";
 }
 
 void tst_Texts::titles()

@@ -136,11 +136,10 @@ constexpr std::array<std::string_view, 1> metalloids = {
 // "Leghe"
 constexpr std::array<std::string_view, 1> alloys = {
     "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. Sono leghe il bronzo "
-    "(rame e stagno), l'ottone (rame e zinco), il cupronichel (rame e nichel), il peltro (stagno, "
-    "antimonio e rame), l'acciaio inossidabile (ferro, cromo, nichel e carbonio), l'argento sterling "
-    "(argento e rame), l'oro a 9, 18 e 22 carati (oro, argento e rame), la lega per saldature (stagno, "
-    "argento e rame) e l'amalgama dentale (mercurio, argento, stagno e rame), dal 2025 limitata "
-    "nell'UE.",
+    "(rame e stagno), l'ottone (rame e zinco), il peltro (stagno, antimonio e rame), l'acciaio "
+    "inossidabile (ferro, cromo, nichel e carbonio), l'argento sterling (argento e rame), l'oro a 9, "
+    "18 e 22 carati (oro, argento e rame), la lega per saldature (stagno, argento e rame) e l'amalgama "
+    "dentale (mercurio, argento, stagno e rame), che dal 2025 l'UE vieta salvo stretta necessità.",
 };
 
 } // namespace
