@@ -31,4 +31,4 @@ done
 echo "Qt $(dpkg-query -W -f='${Version}' libqt6core6), Xvfb $(dpkg-query -W -f='${Version}' xvfb)," \
     "$(valgrind --version), $(g++ --version | head -1)"
 DISPLAY=":$(head -1 "$display_file")" QT_QPA_PLATFORM=xcb \
-    build/bench/benchmarks "$@" build/bench/bare build/bench/tavola_bench build/bench/event_benchmarks
+    build/bench/benchmarks "$@" build/bench/bare build/bench/plain build/bench/tavola_bench build/bench/event_benchmarks

@@ -18,6 +18,7 @@ usr/share/doc/tavola/changelog.gz
 usr/share/doc/tavola/copyright
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/lintian/overrides/tavola
 usr/share/man/man1/tavola.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)

@@ -156,6 +156,60 @@ void releaseKey(Qt::Key key, bool autoRepeat, std::source_location where)
     sendKey(QEvent::KeyRelease, key, autoRepeat, where);
 }
 
+void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void holdKey(Qt::Key key, int repeats, std::source_location where)
+{
+    pressKey(key, false, where);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        releaseKey(key, true, where);
+        pressKey(key, true, where);
+    }
+    releaseKey(key, false, where);
+}
+
+void addClickingKeyRows()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+    QTest::newRow("Return held down") << int(Qt::Key_Return) << 4;
+    QTest::newRow("Space held down") << int(Qt::Key_Space) << 4;
+}
+
+void pressRow(QWidget *window, int key, int repeats)
+{
+    if (repeats == 0)
+        typeKey(window, Qt::Key(key));
+    else
+        holdKey(Qt::Key(key), repeats);
+}
+
+QString focused()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("none");
+    if (const auto *label = qobject_cast<const ui::Label *>(focus); label && label->array())
+        return QStringLiteral("%1 %2").arg(label->objectName()).arg(label->index());
+    return focus->objectName();
+}
+
+void enterCells(QWidget *window, int element)
+{
+    if (element != 1) {
+        openCard(window, element);
+        click(control(window, "backButton"));
+    }
+    click(control(window, "valueBox"));
+    typeKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+}
+
 namespace {
 
 void selectAll(QWidget *box)

@@ -113,6 +113,24 @@ void pressKey(
 void releaseKey(
     Qt::Key key, bool autoRepeat = false, std::source_location where = std::source_location::current());
 
+// A key pressed and released as the keyboard sends it, through the window to whatever
+// has the focus (shortcuts first, Tab and Shift+Tab moving the focus).
+void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key held down to whatever has the focus: one press, then `repeats` pairs of release
+// and press flagged as auto-repeats, then the final release.
+void holdKey(Qt::Key key, int repeats, std::source_location where = std::source_location::current());
+// Data rows of the keys that do what a click does on a cell or a title, in columns
+// "key" and "repeats": Return, Enter on the keypad and Space, pressed once, and Return
+// and Space held down. pressRow() presses the row's key as the row says.
+void addClickingKeyRows();
+void pressRow(QWidget *window, int key, int repeats);
+// What has the keyboard focus: a cell or a title as "cells 26" or "titles 0", any
+// other control by its name, "none" where nothing has it.
+QString focused();
+// Reaches the cells from the value box with Shift+Tab, after opening the card of the
+// element and going back, as the keyboard enters on the element the card last showed.
+void enterCells(QWidget *window, int element);
+
 // Replaces the text of a text box or an editable list as a user does: selects all,
 // then types one key per character (a character beyond 16 bits in one key event, as
 // an input method sends it). Keys type no control characters, as on a keyboard.

@@ -77,6 +77,18 @@ void pressThroughTheReader(QWidget *control)
     actions(control)->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// What a screen reader reads of the window's focus: the name and description of the
+// control the window reports as focused, and whether that control reads as focused.
+QString accessibleFocus(QWidget *window)
+{
+    const QAccessibleInterface *focus = reader(window)->focusChild();
+    if (!focus)
+        return QStringLiteral("nothing focused");
+    return QStringLiteral("%1 / %2%3")
+        .arg(focus->text(QAccessible::Name), focus->text(QAccessible::Description),
+            focus->state().focused ? QString() : QStringLiteral(" (not focused)"));
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -97,6 +109,8 @@ private slots:
     void onlyCellsAndTitlesOnScreenOfferThePress();
     void pressingOpensWhatAClickOpens_data();
     void pressingOpensWhatAClickOpens();
+    void theFocusFollowsTheKeyboard_data();
+    void theFocusFollowsTheKeyboard();
 };
 
 void tst_Accessibility::cellsNameTheirElements_data()
@@ -315,28 +329,31 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("onScreen");
     QTest::addColumn<bool>("pressable");
-    const auto row = [](const char *view, const char *label, bool onScreen, bool pressable) {
-        QTest::addRow("%s on the %s", label, view) << view << label << onScreen << pressable;
+    QTest::addColumn<bool>("tabStop");
+    const auto row = [](const char *view, const char *label, bool onScreen, bool pressable, bool tabStop) {
+        QTest::addRow("%s on the %s", label, view) << view << label << onScreen << pressable << tabStop;
     };
-    row("table", "cells 1", true, true);
-    row("table", "cells 26", true, true);
-    row("table", "cells 109", true, true);
-    row("table after the card", "cells 26", true, true);
-    row("titles", "titles 0", true, true);
-    row("titles", "titles 9", true, true);
+    // The cells' one stop is the cell of the element the card last showed, the
+    // titles' the title last opened.
+    row("table", "cells 1", true, true, true);
+    row("table", "cells 26", true, true, false);
+    row("table", "cells 109", true, true, false);
+    row("table after the card", "cells 26", true, true, true);
+    row("titles", "titles 0", true, true, true);
+    row("titles", "titles 9", true, true, false);
     for (const QString &value : cardValueLabels)
-        row("card", qPrintable(value), true, false);
-    row("card", "makersMark", true, false);
-    row("table with the hint", "tableHint", true, false);
-    row("titles with the hint", "titlesHint", true, false);
-    row("article", "articleTitle", true, false);
+        row("card", qPrintable(value), true, false, false);
+    row("card", "makersMark", true, false, false);
+    row("table with the hint", "tableHint", true, false, false);
+    row("titles with the hint", "titlesHint", true, false, false);
+    row("article", "articleTitle", true, false, false);
     // No click reaches a cell or a title the view hides, and neither does a press.
-    row("card", "cells 26", false, false);
-    row("titles", "cells 26", false, false);
-    row("article", "cells 26", false, false);
-    row("table", "titles 0", false, false);
-    row("card", "titles 0", false, false);
-    row("article", "titles 0", false, false);
+    row("card", "cells 26", false, false, false);
+    row("titles", "cells 26", false, false, false);
+    row("article", "cells 26", false, false, false);
+    row("table", "titles 0", false, false, true);
+    row("card", "titles 0", false, false, true);
+    row("article", "titles 0", false, false, true);
 }
 
 void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
@@ -345,14 +362,19 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
     QFETCH(QString, label);
     QFETCH(bool, onScreen);
     QFETCH(bool, pressable);
+    QFETCH(bool, tabStop);
     auto window = openWindow();
     openView(window.get(), view);
     ui::Label *found = labelCalled(window.get(), label);
     QCOMPARE(shown(found), onScreen);
-    QCOMPARE(actions(found)->actionNames(),
-        pressable ? QStringList {QAccessibleActionInterface::pressAction()} : QStringList {});
-    // The press takes no tab stop and leaves the label read as static text.
-    QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    QStringList offered;
+    if (pressable && tabStop)
+        offered << QAccessibleActionInterface::setFocusAction();
+    if (pressable)
+        offered << QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions(found)->actionNames(), offered);
+    // The press takes no tab stop of its own and leaves the label read as static text.
+    QCOMPARE(found->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
     QCOMPARE(reader(found)->role(), QAccessible::StaticText);
     QVERIFY(reader(found)->state().readOnly);
     if (pressable)
@@ -410,6 +432,66 @@ void tst_Accessibility::pressingOpensWhatAClickOpens()
     QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->text(), caption);
     QCOMPARE(name(control(window.get(), qPrintable(shows))), caption);
     QCOMPARE(snapshot(window.get()), afterTheClick);
+}
+
+// After each key, the focus a screen reader reads is the keyboard's cell or title,
+// which reads as focused, with the search's mark. (The offscreen platform sends no
+// events to a reader; tests/screen_reader.py hears the focus move over AT-SPI.)
+void tst_Accessibility::theFocusFollowsTheKeyboard_data()
+{
+    QTest::addColumn<bool>("ironMarked");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("read");
+    const QString hydrogen = QStringLiteral("Idrogeno (H), numero atomico 1 / ") + unmarked;
+    const QStringList toCalcium {hydrogen, "Berillio (Be), numero atomico 4 / " + unmarked,
+        "Magnesio (Mg), numero atomico 12 / " + unmarked, "Calcio (Ca), numero atomico 20 / " + unmarked};
+    QTest::newRow("entering the cells") << false << "table" << QList<int>() << QStringList {hydrogen};
+    QTest::newRow("on to krypton") << false << "table"
+                                   << QList<int> {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End}
+                                   << (toCalcium
+                                          + QStringList {"Cripton (Kr), numero atomico 36 / " + unmarked});
+    QList<int> toIron {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down};
+    QStringList iron = toCalcium;
+    for (const QString &element : {"Scandio (Sc), numero atomico 21", "Titanio (Ti), numero atomico 22",
+             "Vanadio (V), numero atomico 23", "Cromo (Cr), numero atomico 24",
+             "Manganese (Mn), numero atomico 25"}) {
+        toIron << Qt::Key_Right;
+        iron << element + " / " + unmarked;
+    }
+    toIron << Qt::Key_Right;
+    QTest::newRow("iron, marked by the search")
+        << true << "table" << toIron << (iron + QStringList {"Ferro (Fe), numero atomico 26 / " + marked});
+    QTest::newRow("a key that leads nowhere") << false << "table" << QList<int> {Qt::Key_Up, Qt::Key_Home}
+                                              << QStringList {hydrogen, hydrogen, hydrogen};
+    QTest::newRow("entering the titles")
+        << false << "titles" << QList<int> {Qt::Key_Down, Qt::Key_End}
+        << QStringList {"La tavola periodica degli elementi / ", "Periodi / ", "Leghe / "};
+}
+
+void tst_Accessibility::theFocusFollowsTheKeyboard()
+{
+    QFETCH(bool, ironMarked);
+    QFETCH(QString, view);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, read);
+    auto window = openWindow();
+    // By the name the property list shows as the window opens.
+    if (ironMarked) {
+        typeInto(control(window.get(), "valueBox"), "ferro");
+        click(control(window.get(), "searchButton"));
+    }
+    if (view == u"titles")
+        openTitles(window.get());
+    else
+        click(control(window.get(), "valueBox"));
+    typeKey(window.get(), Qt::Key_Tab, view == u"titles" ? Qt::NoModifier : Qt::ShiftModifier);
+    QStringList wasRead {accessibleFocus(window.get())};
+    for (const int key : keys) {
+        typeKey(window.get(), Qt::Key(key));
+        wasRead << accessibleFocus(window.get());
+    }
+    QCOMPARE(wasRead, read);
 }
 
 TAVOLA_TEST_MAIN(tst_Accessibility)

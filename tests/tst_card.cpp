@@ -80,6 +80,17 @@ void tst_Card::filledForHydrogenAtStartUp()
     QCOMPARE(thumbLeft(window.get()), 24);
 }
 
+// One value label as the card of iron shows it: its place in the window, its font,
+// its alignment and the tooltip that names its field.
+struct LabelRow {
+    const char *name;
+    QRect pixels;
+    int pixelSize;
+    bool bold;
+    bool centred;
+    const char *toolTip;
+};
+
 void tst_Card::labels_data()
 {
     QTest::addColumn<QString>("name");
@@ -88,25 +99,22 @@ void tst_Card::labels_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("toolTip");
-    const int centred = Qt::AlignHCenter | Qt::AlignTop;
-    const int left = Qt::AlignLeft | Qt::AlignTop;
-    QTest::newRow("nameValue") << "nameValue" << QRect(16, 24, 281, 33) << 24 << false << centred << "Nome";
-    QTest::newRow("atomicNumberValue")
-        << "atomicNumberValue" << QRect(24, 64, 121, 41) << 24 << true << left << "Numero atomico";
-    QTest::newRow("symbolValue") << "symbolValue" << QRect(24, 104, 121, 81) << 32 << true << left
-                                 << "Simbolo";
-    QTest::newRow("atomicWeightValue")
-        << "atomicWeightValue" << QRect(24, 184, 121, 49) << 16 << false << left << "Peso atomico";
-    QTest::newRow("oxidationStatesValue") << "oxidationStatesValue" << QRect(24, 232, 265, 41) << 16 << false
-                                          << centred << "Numeri di ossidazione";
-    QTest::newRow("meltingPointValue")
-        << "meltingPointValue" << QRect(176, 64, 129, 41) << 16 << false << left << "Temperatura di fusione";
-    QTest::newRow("boilingPointValue") << "boilingPointValue" << QRect(176, 104, 129, 41) << 16 << false
-                                       << left << "Temperatura di ebollizione";
-    QTest::newRow("ionisationEnergyValue") << "ionisationEnergyValue" << QRect(176, 144, 129, 41) << 16
-                                           << false << left << "Energia di ionizzazione";
-    QTest::newRow("electronegativityValue")
-        << "electronegativityValue" << QRect(176, 184, 129, 49) << 16 << false << left << "Elettronegatività";
+    const LabelRow rows[] = {
+        {"nameValue", QRect(16, 24, 281, 33), 24, false, true, "Nome"},
+        {"atomicNumberValue", QRect(24, 64, 121, 41), 24, true, false, "Numero atomico"},
+        {"symbolValue", QRect(24, 104, 121, 81), 32, true, false, "Simbolo"},
+        {"atomicWeightValue", QRect(24, 184, 121, 49), 16, false, false, "Peso atomico"},
+        {"oxidationStatesValue", QRect(24, 232, 265, 41), 16, false, true, "Numeri di ossidazione"},
+        {"meltingPointValue", QRect(176, 64, 129, 41), 16, false, false, "Temperatura di fusione"},
+        {"boilingPointValue", QRect(176, 104, 129, 41), 16, false, false, "Temperatura di ebollizione"},
+        {"ionisationEnergyValue", QRect(176, 144, 129, 41), 16, false, false, "Energia di ionizzazione"},
+        {"electronegativityValue", QRect(176, 184, 129, 49), 16, false, false, "Elettronegatività"},
+    };
+    for (const LabelRow &row : rows) {
+        const int alignment = (row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        QTest::newRow(row.name) << QString(row.name) << row.pixels << row.pixelSize << row.bold << alignment
+                                << QString(row.toolTip);
+    }
 }
 
 void tst_Card::labels()

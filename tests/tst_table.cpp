@@ -24,6 +24,15 @@ private slots:
     void cardAndCellShareTheirColour();
     void marksSurviveHover();
     void movesRepaintOnlyCellsThatChange();
+    void keysMoveAsTheEyeReads_data();
+    void keysMoveAsTheEyeReads();
+    void aHeldKeyMovesAtEachRepeat();
+    void enteringStartsOnTheCardsElement_data();
+    void enteringStartsOnTheCardsElement();
+    void enterAndSpaceOpenWhatAClickOpens_data();
+    void enterAndSpaceOpenWhatAClickOpens();
+    void oneRedCellForThePointerAndTheKeyboard_data();
+    void oneRedCellForThePointerAndTheKeyboard();
 };
 
 namespace {
@@ -279,6 +288,195 @@ void tst_Table::movesRepaintOnlyCellsThatChange()
     QCOMPARE(counter.take(), QList<int> {90});
     moveTo(window.get(), tableBackground + QPoint(1, 0));
     QCOMPARE(counter.take(), QList<int>());
+}
+
+// From the keyboard's cell, each key in turn; the keyboard ends on the cell, which
+// is red and the only red one.
+void tst_Table::keysMoveAsTheEyeReads_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("to");
+    const auto row = [](const char *name, int from, QList<int> keys, int to) {
+        QTest::newRow(name) << from << keys << to;
+    };
+    row("right along the row", 26, {Qt::Key_Right}, 27);
+    row("left along the row", 26, {Qt::Key_Left}, 25);
+    row("right over the gap", 4, {Qt::Key_Right}, 5);
+    row("left over the gap", 5, {Qt::Key_Left}, 4);
+    row("right over the widest gap", 1, {Qt::Key_Right}, 2);
+    row("lanthanum to hafnium", 57, {Qt::Key_Right}, 72);
+    row("right at the row's end", 36, {Qt::Key_Right}, 36);
+    row("left at the row's start", 19, {Qt::Key_Left}, 19);
+    row("down in the same column", 26, {Qt::Key_Down}, 44);
+    row("up in the same column", 44, {Qt::Key_Up}, 26);
+    row("up to the nearest, on the right", 26, {Qt::Key_Up}, 13);
+    row("up to the nearest, on the left", 24, {Qt::Key_Up}, 12);
+    row("down from hydrogen", 1, {Qt::Key_Down}, 4);
+    row("up to helium", 5, {Qt::Key_Up}, 2);
+    row("up from the first row", 2, {Qt::Key_Up}, 2);
+    row("down to the lanthanides", 87, {Qt::Key_Down}, 58);
+    row("down from meitnerium", 109, {Qt::Key_Down}, 62);
+    row("up from lutetium", 71, {Qt::Key_Up}, 109);
+    row("down to the actinides", 58, {Qt::Key_Down}, 90);
+    row("down from the last row", 90, {Qt::Key_Down}, 90);
+    row("home", 26, {Qt::Key_Home}, 19);
+    row("end", 26, {Qt::Key_End}, 36);
+    row("home on the first row", 2, {Qt::Key_Home}, 1);
+    row("end on the lanthanides", 58, {Qt::Key_End}, 71);
+    row("a way round", 1, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_End, Qt::Key_Up},
+        18);
+}
+
+void tst_Table::keysMoveAsTheEyeReads()
+{
+    QFETCH(int, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, to);
+    auto window = openWindow();
+    enterCells(window.get(), from);
+    QCOMPARE(focused(), QStringLiteral("cells %1").arg(from));
+    for (const int key : keys)
+        typeKey(window.get(), Qt::Key(key));
+    QCOMPARE(focused(), QStringLiteral("cells %1").arg(to));
+    QCOMPARE(redCells(window.get()), QList<int> {to});
+    QCOMPARE(cellsOffTheirColour(window.get()), QList<int> {to});
+    QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), to))), red);
+}
+
+// A held key moves on at every auto-repeat, and its release moves nothing.
+void tst_Table::aHeldKeyMovesAtEachRepeat()
+{
+    auto window = openWindow();
+    enterCells(window.get(), 19);
+    holdKey(Qt::Key_Right, 5);
+    QCOMPARE(focused(), QString("cells 25"));
+    QCOMPARE(redCells(window.get()), QList<int> {25});
+    holdKey(Qt::Key_Down, 3);
+    QCOMPARE(focused(), QString("cells 60"));
+    QCOMPARE(redCells(window.get()), QList<int> {60});
+}
+
+// The keyboard enters on the element the card showed last, steps included, and
+// enters there again after it has left, wherever it had gone meanwhile.
+void tst_Table::enteringStartsOnTheCardsElement_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("enters");
+    QTest::newRow("at start-up") << "" << 1;
+    QTest::newRow("after iron's card") << "card 26" << 26;
+    QTest::newRow("after stepping on to cobalt") << "card 26, >" << 27;
+    QTest::newRow("after stepping back to row 0") << "card 0" << 1;
+    QTest::newRow("after moving away and leaving") << "keys" << 1;
+    QTest::newRow("after the titles") << "card 26, titles" << 26;
+}
+
+void tst_Table::enteringStartsOnTheCardsElement()
+{
+    QFETCH(QString, before);
+    QFETCH(int, enters);
+    auto window = openWindow();
+    if (before.startsWith("card")) {
+        openCard(window.get(), before.split(u',').first().mid(5).toInt());
+        if (before.contains(u'>'))
+            click(control(window.get(), "nextButton"));
+        click(control(window.get(), "backButton"));
+    }
+    if (before == u"keys") {
+        enterCells(window.get(), 1);
+        typeKey(window.get(), Qt::Key_Down);
+        typeKey(window.get(), Qt::Key_Tab);
+    }
+    if (before.endsWith(u"titles")) {
+        openTitles(window.get());
+        click(control(window.get(), "textsButton"));
+    }
+    click(control(window.get(), "valueBox"));
+    QCOMPARE(redCells(window.get()), QList<int>());
+    typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("cells %1").arg(enters));
+    QCOMPARE(redCells(window.get()), QList<int> {enters});
+}
+
+// A key opens the card of the keyboard's cell as a click on the cell does, once,
+// however long the key is held; nothing of the key reaches the card.
+void tst_Table::enterAndSpaceOpenWhatAClickOpens_data()
+{
+    addClickingKeyRows();
+}
+
+void tst_Table::enterAndSpaceOpenWhatAClickOpens()
+{
+    QFETCH(int, key);
+    QFETCH(int, repeats);
+    QStringList afterTheClick;
+    {
+        auto window = openWindow();
+        click(cell(window.get(), 26));
+        afterTheClick = snapshot(window.get());
+    }
+    auto window = openWindow();
+    enterCells(window.get(), 1);
+    for (const Qt::Key step : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+             Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        typeKey(window.get(), step);
+    QCOMPARE(focused(), QString("cells 26"));
+    QSignalSpy clicks(cell(window.get(), 26)->array(), &ui::LabelArray::clicked);
+    pressRow(window.get(), key, repeats);
+    QCOMPARE(clicks, (QList<QVariantList> {{26}}));
+    QCOMPARE(viewShown(window.get()), QString("card"));
+    QCOMPARE(cardCaptions(window.get()).at(0), QString("ferro"));
+    QCOMPARE(snapshot(window.get()), afterTheClick);
+}
+
+// Steps, each followed by the cells then red: "enter" (Shift+Tab from the value box,
+// onto hydrogen), "over N" (the pointer over cell N), "background" (the pointer over
+// the table's background), a key, "leave" (Tab on to the value box), "leave back"
+// (Shift+Tab on to "Testi"), "open and back" (Return, then "Indietro").
+void tst_Table::oneRedCellForThePointerAndTheKeyboard_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QList<int>>>("reds");
+    const auto row = [](const char *name, QStringList steps, QList<QList<int>> reds) {
+        QTest::newRow(name) << steps << reds;
+    };
+    row("the pointer takes the red and a key takes it back", {"enter", "over 26", "Right"}, {{1}, {26}, {2}});
+    row("a key takes it back where the keyboard stays", {"enter", "over 26", "Up"}, {{1}, {26}, {1}});
+    row("the background gives it back", {"enter", "over 26", "background"}, {{1}, {26}, {1}});
+    row("leaving takes the keyboard's red away", {"enter", "Right", "leave"}, {{1}, {2}, {}});
+    row("leaving backwards too", {"enter", "leave back"}, {{1}, {}});
+    row("leaving leaves the pointer's red", {"enter", "over 26", "leave"}, {{1}, {26}, {26}});
+    row("leaving gives the red back to the pointer", {"over 26", "enter", "Right", "leave"},
+        {{26}, {1}, {2}, {26}});
+    row("after a move over the background nothing", {"over 26", "background", "enter", "leave"},
+        {{26}, {}, {1}, {}});
+    row("opening the card leaves none", {"enter", "Right", "open and back"}, {{1}, {2}, {}});
+}
+
+void tst_Table::oneRedCellForThePointerAndTheKeyboard()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QList<int>>, reds);
+    auto window = openWindow();
+    const QMap<QString, Qt::Key> keys {{"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}};
+    for (qsizetype at = 0; at < steps.size(); ++at) {
+        const QString &step = steps[at];
+        if (step == u"enter")
+            enterCells(window.get(), 1);
+        else if (step.startsWith(u"over "))
+            moveOver(cell(window.get(), step.mid(5).toInt()), QPoint(0, at % 2));
+        else if (step == u"background")
+            moveTo(window.get(), tableBackground);
+        else if (step == u"leave" || step == u"leave back")
+            typeKey(window.get(), Qt::Key_Tab, step == u"leave" ? Qt::NoModifier : Qt::ShiftModifier);
+        else if (step == u"open and back") {
+            typeKey(window.get(), Qt::Key_Return);
+            click(control(window.get(), "backButton"));
+        } else
+            typeKey(window.get(), keys.value(step));
+        QCOMPARE(redCells(window.get()), reds[at]);
+        QCOMPARE(cellsOffTheirColour(window.get()), reds[at]);
+    }
 }
 
 TAVOLA_TEST_MAIN(tst_Table)

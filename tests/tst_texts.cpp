@@ -22,6 +22,13 @@ const QString transitionElementsBody
 const QString activitySeriesBody = "I metalli che formano ioni positivi più facilmente sono chimicamente più "
                                    "attivi: il litio, per esempio, è un metallo molto più attivo dell'oro.";
 
+// From the table, "Testi", then Tab from "Tavola" on to the titles.
+void enterTitles(QWidget *window)
+{
+    openTitles(window);
+    typeKey(window, Qt::Key_Tab);
+}
+
 std::unique_ptr<MainWindow> windowOnTheTitles()
 {
     auto window = openWindow();
@@ -99,6 +106,12 @@ private slots:
     void reopeningRestoresTheWholeBody_data();
     void reopeningRestoresTheWholeBody();
     void articleCannotBeChangedButCanBeCopied();
+    void keysMoveAmongTheTitles_data();
+    void keysMoveAmongTheTitles();
+    void enterAndSpaceOpenWhatAClickOpens_data();
+    void enterAndSpaceOpenWhatAClickOpens();
+    void oneRedTitleForThePointerAndTheKeyboard_data();
+    void oneRedTitleForThePointerAndTheKeyboard();
 
 private:
     void articles();
@@ -420,6 +433,112 @@ void tst_Texts::articleCannotBeChangedButCanBeCopied()
     QTest::keyClick(focus, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(focus, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(box->textCursor().selectedText().trimmed(), QString("La"));
+}
+
+// From the first title, each key in turn, a held key at every auto-repeat; the
+// keyboard ends on the title, which is red and the only red one.
+void tst_Texts::keysMoveAmongTheTitles_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("to");
+    QTest::newRow("none") << QList<int>() << 0 << 0;
+    QTest::newRow("down") << QList<int> {Qt::Key_Down} << 0 << 1;
+    QTest::newRow("down held") << QList<int> {Qt::Key_Down} << 4 << 5;
+    QTest::newRow("up from the first") << QList<int> {Qt::Key_Up} << 0 << 0;
+    QTest::newRow("down and up") << QList<int> {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 0 << 1;
+    QTest::newRow("end") << QList<int> {Qt::Key_End} << 0 << 9;
+    QTest::newRow("down from the last") << QList<int> {Qt::Key_End, Qt::Key_Down} << 0 << 9;
+    QTest::newRow("home") << QList<int> {Qt::Key_End, Qt::Key_Up, Qt::Key_Home} << 0 << 0;
+    QTest::newRow("left and right stay") << QList<int> {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left} << 0 << 1;
+}
+
+void tst_Texts::keysMoveAmongTheTitles()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, repeats);
+    QFETCH(int, to);
+    auto window = openWindow();
+    enterTitles(window.get());
+    for (const int key : keys)
+        pressRow(window.get(), key, repeats);
+    QCOMPARE(focused(), QStringLiteral("titles %1").arg(to));
+    QCOMPARE(titleColours(window.get()), expectedColours(to));
+    for (int index = 0; index < articleCount; ++index)
+        QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), index))) > 0, index == to);
+}
+
+// A key opens the article of the keyboard's title as a click on the title does,
+// once, however long it is held; the keyboard enters the titles again on it.
+void tst_Texts::enterAndSpaceOpenWhatAClickOpens_data()
+{
+    addClickingKeyRows();
+}
+
+void tst_Texts::enterAndSpaceOpenWhatAClickOpens()
+{
+    QFETCH(int, key);
+    QFETCH(int, repeats);
+    QStringList afterTheClick;
+    {
+        auto window = windowOnTheTitles();
+        moveTo(window.get(), titlesBackground);
+        click(title(window.get(), 6));
+        afterTheClick = snapshot(window.get());
+    }
+    auto window = openWindow();
+    enterTitles(window.get());
+    holdKey(Qt::Key_Down, 5);
+    QSignalSpy clicks(title(window.get(), 6)->array(), &ui::LabelArray::clicked);
+    pressRow(window.get(), key, repeats);
+    QCOMPARE(clicks, (QList<QVariantList> {{6}}));
+    QCOMPARE(viewShown(window.get()), QString("article"));
+    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
+    QCOMPARE(articleText(window.get()), activitySeriesBody);
+    QCOMPARE(snapshot(window.get()), afterTheClick);
+
+    click(control(window.get(), "backButton"));
+    QCOMPARE(titleColours(window.get()), expectedColours(-1));
+    typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QString("titles 6"));
+    QCOMPARE(titleColours(window.get()), expectedColours(6));
+}
+
+// Steps, each followed by the title then red, -1 for none: "enter" (Tab from
+// "Tavola", onto the first title), "over N" (the pointer over title N), "background"
+// (the pointer over the view's background), "Down", "leave" (Tab on to "?").
+void tst_Texts::oneRedTitleForThePointerAndTheKeyboard_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("reds");
+    const auto row
+        = [](const char *name, QStringList steps, QList<int> reds) { QTest::newRow(name) << steps << reds; };
+    row("the pointer takes the red and a key takes it back", {"enter", "over 4", "Down"}, {0, 4, 1});
+    row("the background gives it back", {"enter", "over 4", "background"}, {0, 4, 0});
+    row("leaving takes the keyboard's red away", {"enter", "Down", "leave"}, {0, 1, -1});
+    row("leaving leaves the pointer's red", {"enter", "over 4", "leave"}, {0, 4, 4});
+    row("leaving gives the red back to the pointer", {"enter", "over 4", "Down", "leave"}, {0, 4, 1, 4});
+}
+
+void tst_Texts::oneRedTitleForThePointerAndTheKeyboard()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, reds);
+    auto window = openWindow();
+    for (qsizetype at = 0; at < steps.size(); ++at) {
+        const QString &step = steps[at];
+        if (step == u"enter")
+            enterTitles(window.get());
+        else if (step.startsWith(u"over "))
+            moveOver(title(window.get(), step.mid(5).toInt()));
+        else if (step == u"background")
+            moveTo(window.get(), titlesBackground);
+        else if (step == u"leave")
+            typeKey(window.get(), Qt::Key_Tab);
+        else
+            typeKey(window.get(), Qt::Key_Down);
+        QCOMPARE(titleColours(window.get()), expectedColours(reds[at]));
+    }
 }
 
 TAVOLA_TEST_MAIN(tst_Texts)

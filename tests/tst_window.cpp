@@ -22,6 +22,8 @@ private slots:
     void aSwitchChangesNothingElse();
     void tabOrder();
     void tabPassesOverHiddenControls();
+    void tabReachesTheCellsAndTitlesLast_data();
+    void tabReachesTheCellsAndTitlesLast();
 };
 
 void tst_Window::captionSizeAndBorder()
@@ -227,6 +229,51 @@ void tst_Window::tabPassesOverHiddenControls()
         QVERIFY2(shown(control(window.get(), qPrintable(name))), qPrintable(name));
     QVERIFY(visited.contains("textsButton"));
     QVERIFY(visited.contains("hintButton"));
+}
+
+// The keyboard goes round each view's stops from the focus the view opens with; the
+// cells and the titles are one stop each, after the view's other stops.
+void tst_Window::tabReachesTheCellsAndTitlesLast_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("visited");
+    QTest::newRow("table") << "table" << false
+                           << QStringList {"valueBox", "searchButton", "propertyList", "resetButton",
+                                  "hintButton", "textsButton", "cells 1", "valueBox"};
+    QTest::newRow("table, backwards") << "table" << true
+                                      << QStringList {"valueBox", "cells 1", "textsButton", "hintButton",
+                                             "resetButton", "propertyList", "searchButton", "valueBox"};
+    // The cells' stop moves to the element the card showed; the focus of "Indietro",
+    // which hides, goes on to the value box.
+    QTest::newRow("table after iron's card")
+        << "table after iron's card" << false
+        << QStringList {"valueBox", "searchButton", "propertyList", "resetButton", "hintButton",
+               "textsButton", "cells 26", "valueBox"};
+    QTest::newRow("titles") << "titles" << false
+                            << QStringList {"textsButton", "titles 0", "hintButton", "textsButton"};
+    QTest::newRow("titles, backwards")
+        << "titles" << true << QStringList {"textsButton", "hintButton", "titles 0", "textsButton"};
+}
+
+void tst_Window::tabReachesTheCellsAndTitlesLast()
+{
+    QFETCH(QString, view);
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, visited);
+    auto window = openWindow();
+    if (view == u"table after iron's card") {
+        openCard(window.get(), 26);
+        click(control(window.get(), "backButton"));
+    } else {
+        openView(window.get(), view);
+    }
+    QStringList went {focused()};
+    while (went.size() < visited.size()) {
+        typeKey(window.get(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        went << focused();
+    }
+    QCOMPARE(went, visited);
 }
 
 TAVOLA_TEST_MAIN(tst_Window)

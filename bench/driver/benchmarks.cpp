@@ -133,33 +133,80 @@ void noteBusyThreads(Report &report, const std::string &who, const std::vector<B
             + " times and ran for " + std::to_string(std::lround(thread.cpuMilliseconds)) + " ms in 5 s.");
 }
 
+// Where the private dirty memory lies, each part a median over the starts.
+struct MemoryParts {
+    const char *where;
+    double Memory::*kibibytes;
+};
+
+constexpr std::array<MemoryParts, 5> memoryParts = {{
+    {"in the heap", &Memory::heapKiB},
+    {"in anonymous maps", &Memory::anonymousKiB},
+    {"in the program's own file", &Memory::programKiB},
+    {"in the other files mapped", &Memory::librariesKiB},
+    {"elsewhere", &Memory::otherKiB},
+}};
+
+double medianOf(const std::vector<Memory> &starts, double Memory::*figure)
+{
+    std::vector<double> values;
+    for (const Memory &memory : starts)
+        values.push_back(memory.*figure);
+    return median(values);
+}
+
+// Memory one second after the start of the bare window, the program and the plain
+// window, taking turns; idle too, in the first rounds, of the bare window and the
+// program. The program is held against both windows.
 void memoryAndIdle(Bench &bench, Report &report)
 {
-    std::vector<double> rss[2];
-    std::vector<double> dirty[2];
+    enum { bare, program, plain };
+    std::vector<Memory> memory[3];
     std::vector<double> cpu[2];
     std::vector<double> wakeUps[2];
     // Private dirty memory varies by a tenth of a MiB from one start to the next,
     // with the heap's layout; idle, far steadier, is watched in the first rounds.
     for (int round = 0; round < bench.memoryRounds; ++round)
-        for (int which : {0, 1}) {
-            const AtRest rest = atRestOnce(
-                bench.display, which == 0 ? bench.bare : bench.program, round < bench.idleRounds);
-            rss[which].push_back(rest.memory.rssMiB);
-            dirty[which].push_back(rest.memory.privateDirtyMiB);
+        for (int which : {bare, program, plain}) {
+            const std::string &started = which == bare ? bench.bare
+                : which == program                     ? bench.program
+                                                       : bench.plain;
+            const AtRest rest
+                = atRestOnce(bench.display, started, which != plain && round < bench.idleRounds);
+            memory[which].push_back(rest.memory);
             if (!rest.idle)
                 continue;
             cpu[which].push_back(rest.idle->cpuMilliseconds);
             wakeUps[which].push_back(rest.idle->switches);
             noteBusyThreads(report,
-                (which == 0 ? "bare, round " : "tavola, round ") + std::to_string(round + 1),
+                (which == bare ? "bare, round " : "tavola, round ") + std::to_string(round + 1),
                 rest.idle->busyThreads);
         }
     const std::string rounds = ", median of " + std::to_string(bench.memoryRounds);
-    report.add({"memory 1 s after start, RSS" + rounds, "MiB", median(rss[0]), median(rss[1]),
-        Row::Target::none, 0, 2});
-    report.add({"memory 1 s after start, private dirty" + rounds, "MiB", median(dirty[0]), median(dirty[1]),
+    const auto both = [&](int reference, double Memory::*figure) {
+        return std::pair {medianOf(memory[reference], figure), medianOf(memory[program], figure)};
+    };
+    const auto [bareRss, rss] = both(bare, &Memory::rssMiB);
+    const auto [bareDirty, dirty] = both(bare, &Memory::privateDirtyMiB);
+    const auto [plainRss, rssAgain] = both(plain, &Memory::rssMiB);
+    const auto [plainDirty, dirtyAgain] = both(plain, &Memory::privateDirtyMiB);
+    report.add({"memory 1 s after start, RSS" + rounds, "MiB", bareRss, rss, Row::Target::none, 0, 2});
+    report.add({"memory 1 s after start, private dirty" + rounds, "MiB", bareDirty, dirty,
         Row::Target::difference, 0.3, 2});
+    report.add({"against the plain Qt window: memory 1 s after start, RSS" + rounds, "MiB", plainRss,
+        rssAgain, Row::Target::none, 0, 2});
+    report.add({"against the plain Qt window: memory 1 s after start, private dirty" + rounds, "MiB",
+        plainDirty, dirtyAgain, Row::Target::difference, 0.15, 2});
+    for (const auto &[where, figure] : memoryParts) {
+        const auto [plainPart, part] = both(plain, figure);
+        report.add({std::string("against the plain Qt window: private dirty ") + where + rounds, "KiB",
+            plainPart, part, Row::Target::none, 0, 0});
+    }
+    for (const auto &[where, figure] : memoryParts) {
+        const auto [barePart, part] = both(bare, figure);
+        report.add(
+            {std::string("private dirty ") + where + rounds, "KiB", barePart, part, Row::Target::none, 0, 0});
+    }
     const std::string worst = ", most of " + std::to_string(bench.idleRounds);
     report.add({"idle 5 s after start-up, CPU time" + worst, "ms", maximum(cpu[0]), maximum(cpu[1]),
         Row::Target::atMost, 0, 0});
@@ -246,7 +293,8 @@ constexpr Point centreOf(int left, int top, int width, int height)
     return {(left + width / 2 + 7) / 15, (top + height / 2 + 7) / 15};
 }
 
-constexpr Point questionMark = centreOf(3960, 4680, 735, 255); // hintButton, and dom in the same place
+constexpr Point questionMark
+    = centreOf(3960, 4680, 735, 255); // hintButton, and legendButton in the same place
 constexpr Point textsButton = centreOf(3120, 4680, 855, 255); // textsButton
 constexpr Point backButton = centreOf(120, 4680, 855, 255); // backButton
 constexpr Point firstTitle = centreOf(240, 720, 600, 240); // titles(0), its first words

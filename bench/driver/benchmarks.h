@@ -12,6 +12,7 @@
 struct Bench {
     Display &display;
     std::string bare;
+    std::string plain; // the plain Qt window, held against the program's memory
     std::string program;
     std::string events; // the in-process benchmarks (bench/events)
     int startUpRounds = 15;

@@ -1,6 +1,6 @@
 // Measures the program against the bare window on the X server of $DISPLAY and
 // prints one table; scripts/bench.sh starts the server and runs this.
-//   benchmarks [--rounds N] [--only NAME,...] BARE PROGRAM EVENTS
+//   benchmarks [--rounds N] [--only NAME,...] BARE PLAIN PROGRAM EVENTS
 // Exit status: 0 when every target is met, 1 when one is missed, 2 on an error.
 #include "benchmarks.h"
 
@@ -54,14 +54,14 @@ int main(int argc, char *argv[])
         else
             programs.push_back(arguments[at]);
     }
-    if (programs.size() != 3 || rounds < 1) {
-        std::cerr << "usage: benchmarks [--rounds N] [--only NAME,...] BARE PROGRAM EVENTS\n";
+    if (programs.size() != 4 || rounds < 1) {
+        std::cerr << "usage: benchmarks [--rounds N] [--only NAME,...] BARE PLAIN PROGRAM EVENTS\n";
         return 2;
     }
 
     try {
         Display display;
-        Bench bench {display, programs[0], programs[1], programs[2], rounds};
+        Bench bench {display, programs[0], programs[1], programs[2], programs[3], rounds};
         Report report;
         for (const Benchmark &benchmark : benchmarks())
             if (chosen(only, benchmark.name)) {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -168,8 +169,32 @@ long fieldOf(const std::string &status, const std::string &field)
 
 Memory memoryOf(pid_t pid)
 {
-    const std::string rollup = '\n' + contentsOf("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    return {mebibytes(rollup, "Rss"), mebibytes(rollup, "Private_Dirty")};
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string rollup = '\n' + contentsOf(proc + "/smaps_rollup");
+    Memory memory {mebibytes(rollup, "Rss"), mebibytes(rollup, "Private_Dirty")};
+    const std::string program = std::filesystem::read_symlink(proc + "/exe").string();
+    std::istringstream smaps(contentsOf(proc + "/smaps"));
+    double *where = &memory.otherKiB;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.starts_with("Private_Dirty:")) {
+            *where += std::stod(line.substr(14));
+            continue;
+        }
+        // A mapping's first line: its addresses, permissions, offset, device, inode
+        // and name, if it has one.
+        std::istringstream fields(line);
+        std::string addresses, permissions, offset, device, inode, name;
+        if (!(fields >> addresses >> permissions >> offset >> device >> inode)
+            || addresses.find('-') == std::string::npos || line.find(':') < addresses.size())
+            continue;
+        fields >> name;
+        where = name.empty()   ? &memory.anonymousKiB
+            : name == "[heap]" ? &memory.heapKiB
+            : name == program  ? &memory.programKiB
+            : name[0] == '/'   ? &memory.librariesKiB
+                               : &memory.otherKiB;
+    }
+    return memory;
 }
 
 std::vector<ThreadActivity> activityOf(pid_t pid)

@@ -26,9 +26,18 @@ bool hasEnded(pid_t pid, int &status);
 int waitForEnd(pid_t pid);
 void stop(pid_t pid);
 
+// The process's resident and private dirty memory, and where the private dirty pages
+// lie: the heap, anonymous maps (where glibc serves allocations of 128 KiB or more),
+// the program's own file, the other files mapped (the shared libraries, the fonts),
+// and the rest (the stack and the kernel's own maps).
 struct Memory {
     double rssMiB = 0;
     double privateDirtyMiB = 0;
+    double heapKiB = 0;
+    double anonymousKiB = 0;
+    double programKiB = 0;
+    double librariesKiB = 0;
+    double otherKiB = 0;
 };
 Memory memoryOf(pid_t pid);
 

@@ -63,7 +63,7 @@ std::string target(const Row &row)
 void Report::print(std::ostream &out) const
 {
     const std::vector<std::string> heading
-        = {"benchmark", "unit", "bare", "tavola", "tavola vs bare", "target", ""};
+        = {"benchmark", "unit", "reference", "tavola", "tavola vs reference", "target", ""};
     std::vector<std::vector<std::string>> cells = {heading};
     for (const Row &row : rows_)
         cells.push_back({row.what, row.unit, number(row.bare, row.decimals),

@@ -29,6 +29,7 @@ public:
     CardView(ui::Frame *frame, QWidget *window, QWidget *overTheBar);
 
     void open(int element);
+    int element() const { return current; }
     // The strip shows with the card and hides with it.
     void setStripVisible(bool visible);
 

@@ -3,10 +3,15 @@
 #include "catalogue/colours.h"
 #include "toolkit/appearance.h"
 #include "toolkit/frame.h"
+#include "toolkit/highlight.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -44,6 +49,78 @@ constexpr int cellsLaidOut()
     return cells;
 }
 static_assert(cellsLaidOut() == lastElement);
+
+// The tops of the table's rows, from the first period to the actinides.
+constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
+
+constexpr int lastColumn = 17;
+
+struct GridPlace {
+    int row;
+    int column;
+};
+
+constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
+    std::array<GridPlace, catalogueRows> places {};
+    for (const Run &run : periodicGrid) {
+        const int row = int(std::find(rowTops.begin(), rowTops.end(), run.top) - rowTops.begin());
+        for (int offset = 0; offset < run.count; ++offset)
+            places[run.first + offset] = {row, run.column + offset};
+    }
+    return places;
+}();
+
+// Of the row's cells in the columns taken, the one whose column is nearest to the
+// column given, the left one of two as near; 0 where the row has none.
+int nearestInRow(int row, int column, const std::function<bool(int)> &takes)
+{
+    int nearest = 0;
+    int nearestDistance = 0;
+    for (int element = 1; element <= lastElement; ++element) {
+        const GridPlace &place = gridPlaces[element];
+        const int distance = std::abs(place.column - column);
+        const bool nearer = nearest == 0 || distance < nearestDistance
+            || (distance == nearestDistance && place.column < gridPlaces[nearest].column);
+        if (place.row == row && takes(place.column) && nearer) {
+            nearest = element;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// The cell a key leads to from the element's, as the eye reads the table: along the
+// row past its gaps, to the row above or below in the same column or the nearest one,
+// to the row's two ends; the element's own where the key leads nowhere.
+int cellTowards(int element, int key)
+{
+    const auto [row, column] = gridPlaces[element];
+    const auto any = [](int) { return true; };
+    int found = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        found = nearestInRow(row, column, [column](int other) { return other < column; });
+        break;
+    case Qt::Key_Right:
+        found = nearestInRow(row, column, [column](int other) { return other > column; });
+        break;
+    case Qt::Key_Up:
+        found = nearestInRow(row - 1, column, any);
+        break;
+    case Qt::Key_Down:
+        found = nearestInRow(row + 1, column, any);
+        break;
+    case Qt::Key_Home:
+        found = nearestInRow(row, 0, any);
+        break;
+    case Qt::Key_End:
+        found = nearestInRow(row, lastColumn, any);
+        break;
+    default:
+        break;
+    }
+    return found == 0 ? element : found;
+}
 
 // How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
 // is too close to the orange and the red of the cells to read on them; ringed in
@@ -86,9 +163,9 @@ QString spokenName(const Element &element)
 TableView::TableView(ui::Frame *frame)
     : QObject(frame)
 {
-    auto *cellArray = new ui::LabelArray(this);
-    connect(cellArray, &ui::LabelArray::mouseMoved, this, &TableView::hover);
+    cellArray = new ui::LabelArray(this);
     connect(cellArray, &ui::LabelArray::clicked, this, &TableView::elementChosen);
+    connect(cellArray, &ui::LabelArray::navigationKey, this, &TableView::moveKeyboard);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     std::array<QRect, catalogueRows> places {};
     for (const Run &run : periodicGrid)
@@ -104,7 +181,8 @@ TableView::TableView(ui::Frame *frame)
         setMarked(element, false);
     }
     new ui::Line(frame, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
-    connect(frame, &ui::Frame::mouseMoved, this, &TableView::paintCategories);
+    highlight = new ui::Highlight(cellArray, frame, 1);
+    connect(highlight, &ui::Highlight::moved, this, &TableView::paintRed);
 
     hint = new ui::Label(frame, "tableHint");
     hint->setGeometry(tableLayout.hint);
@@ -120,6 +198,11 @@ TableView::TableView(ui::Frame *frame)
     paintCategories();
 }
 
+QList<QWidget *> TableView::tabOrder() const
+{
+    return {cellArray->labels().begin(), cellArray->labels().end()};
+}
+
 // Only the background changes: a cell's text colour and boldness belong to the search.
 void TableView::paintCategories()
 {
@@ -127,17 +210,31 @@ void TableView::paintCategories()
         cells[element]->setBackgroundColour(categoryColour(catalogue[element].category));
 }
 
-// The cell is repainted in its category colour and then in red within this one
-// handler, so the screen shows only the red. A move within the cell that is red
-// already changes no colour: only one cell is ever red, so all the others show their
-// category colours, and going through both colours again would repaint the cell for
-// nothing at every move.
-void TableView::hover(int element)
+// Row 0 of the card has no cell: the keyboard then enters on hydrogen.
+void TableView::startKeyboardAt(int element)
 {
-    if (cells[element]->backgroundColour() == hoverRed)
+    highlight->setEntry(std::max(element, 1));
+}
+
+void TableView::moveKeyboard(int from, int key)
+{
+    highlight->moveKeyboardTo(cellTowards(from, key));
+}
+
+// The cells are repainted in their category colours and then the highlighted one in
+// red within this one handler, so the screen shows only the red. Where the red stays
+// on the same cell nothing is repainted: every other cell shows its category colour
+// already, and going through both colours again would repaint the cell for nothing at
+// every move.
+void TableView::paintRed()
+{
+    const int red = highlight->index();
+    if (red == redCell)
         return;
     paintCategories();
-    cells[element]->setBackgroundColour(hoverRed);
+    if (red != ui::Highlight::none)
+        cells[red]->setBackgroundColour(hoverRed);
+    redCell = red;
 }
 
 void TableView::markAsFound(int element)

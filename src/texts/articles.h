@@ -2,6 +2,9 @@
 // are kept in pieces: each piece after the first begins with the blank that separates
 // it from the piece before, so joining them adds nothing. The other bodies are a
 // single piece. Everything is UTF-8.
+// Why pieces: the long bodies were written as runs of whole sentences of at most about
+// a thousand bytes, each a string of its own that can be read and mended apart, and
+// they are kept as written; body() joins them once, when an article is opened.
 #pragma once
 
 #include <QString>

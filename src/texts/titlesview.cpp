@@ -2,9 +2,12 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/frame.h"
+#include "toolkit/highlight.h"
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +30,8 @@ TitlesView::TitlesView(ui::Frame *frame)
     : QObject(frame)
 {
     auto *titleArray = new ui::LabelArray(this);
-    connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::articleChosen);
-    connect(titleArray, &ui::LabelArray::mouseMoved, this, &TitlesView::hover);
+    connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::choose);
+    connect(titleArray, &ui::LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
     // A title keeps the toolkit's text colour until the pointer first moves over the view.
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new ui::Label(frame, "titles", titleArray, article);
@@ -42,7 +45,8 @@ TitlesView::TitlesView(ui::Frame *frame)
         title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
-    connect(frame, &ui::Frame::mouseMoved, this, &TitlesView::paintBlack);
+    highlight = new ui::Highlight(titleArray, frame, 0);
+    connect(highlight, &ui::Highlight::moved, this, &TitlesView::paintRed);
 
     hint = new ui::Label(frame, "titlesHint");
     hint->setGeometry(titlesLayout.hint);
@@ -59,10 +63,37 @@ void TitlesView::paintBlack()
         title->setTextColour(black);
 }
 
-void TitlesView::hover(int article)
+QList<QWidget *> TitlesView::tabOrder() const
+{
+    return {titles.begin(), titles.end()};
+}
+
+// The keyboard enters the titles on the one last opened.
+void TitlesView::choose(int article)
+{
+    highlight->setEntry(article);
+    emit articleChosen(article);
+}
+
+void TitlesView::moveKeyboard(int from, int key)
+{
+    int to = from;
+    if (key == Qt::Key_Up)
+        to = std::max(from - 1, 0);
+    else if (key == Qt::Key_Down)
+        to = std::min(from + 1, articleCount - 1);
+    else if (key == Qt::Key_Home)
+        to = 0;
+    else if (key == Qt::Key_End)
+        to = articleCount - 1;
+    highlight->moveKeyboardTo(to);
+}
+
+void TitlesView::paintRed()
 {
     paintBlack();
-    titles[article]->setTextColour(hoverRed);
+    if (highlight->index() != ui::Highlight::none)
+        titles[highlight->index()]->setTextColour(hoverRed);
 }
 
 void TitlesView::showHint()

@@ -1,9 +1,11 @@
-// The titles view: the ten titles one under the other, the one under the pointer in
-// red, and the "?" hint below them. Choosing a title asks for its article.
+// The titles view: the ten titles one under the other, the one under the pointer or
+// the keyboard in red, and the "?" hint below them. Choosing a title, by a click or by
+// Enter or Space, asks for its article; Up, Down, Home and End move among the titles.
 #pragma once
 
 #include "texts/articles.h"
 #include "toolkit/frame.h"
+#include "toolkit/highlight.h"
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
 
@@ -16,15 +18,22 @@ public:
 
     void showHint();
 
+    // The titles as one stop, in the order Tab visits them.
+    QList<QWidget *> tabOrder() const;
+
 signals:
     void articleChosen(int article);
 
 private:
+    void choose(int article);
+    void moveKeyboard(int from, int key);
     void paintBlack();
-    void hover(int article);
+    void paintRed();
     void hideHint();
 
     std::array<ui::Label *, articleCount> titles {};
+    // Which title the pointer or the keyboard is on, and which of them shows in red.
+    ui::Highlight *highlight = nullptr;
     ui::Label *hint = nullptr;
     ui::Timer *hintTimer = nullptr;
 };

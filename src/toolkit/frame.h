@@ -1,6 +1,6 @@
 // A frame, like Qt's group box: an etched border with its title sitting on the top
-// edge, in a font of its own that its children do not inherit. A pointer move over the frame where no
-// child covers it is a mouse move of the frame.
+// edge, in a font of its own that its children do not inherit. A pointer move over
+// the frame where no child covers it is a mouse move of the frame.
 #pragma once
 
 #include <QWidget>

@@ -1,6 +1,6 @@
-// A push button that also reports key down and key up: every press that reaches the focused
-// button is a key down, auto-repeats included; a release is a key up unless it is
-// the release half of an auto-repeat pair. Tab, Backtab and the arrow keys keep
+// A push button that also reports key down and key up: every press that reaches the
+// focused button is a key down, auto-repeats included; a release is a key up unless
+// it is the release half of an auto-repeat pair. Tab, Backtab and the arrow keys keep
 // their usual job of moving the focus and are no key events here.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "toolkit/label.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,9 +15,10 @@ namespace {
 
     // What Qt's own interface for labels reports of a text label (read-only static text,
     // named by the accessible name or else by the text, described by the accessible
-    // description or the tooltip), and the press action of a label in a control array.
-    // The action is offered and done only while the label is on screen, where a click can
-    // reach it.
+    // description or the tooltip, focusable and focused as the widget is), and the
+    // actions of a label in a control array: Qt's set-focus on the array's focus stop,
+    // and the press. They are offered and done only while the label is on screen, where
+    // a click can reach it.
     class AccessibleLabel : public QAccessibleWidget {
     public:
         explicit AccessibleLabel(Label *label)
@@ -40,15 +42,16 @@ namespace {
 
         QStringList actionNames() const override
         {
-            QStringList names = QAccessibleWidget::actionNames();
-            if (offersPress())
-                names << pressAction();
-            return names;
+            if (!offersActions())
+                return {};
+            return QAccessibleWidget::actionNames() << pressAction();
         }
 
         void doAction(const QString &action) override
         {
-            if (action == pressAction() && offersPress())
+            if (!offersActions())
+                return;
+            if (action == pressAction())
                 label()->click();
             else
                 QAccessibleWidget::doAction(action);
@@ -56,7 +59,10 @@ namespace {
 
     private:
         Label *label() const { return static_cast<Label *>(widget()); }
-        bool offersPress() const { return label()->array() && label()->isVisible() && label()->isEnabled(); }
+        bool offersActions() const
+        {
+            return label()->array() && label()->isVisible() && label()->isEnabled();
+        }
     };
 
     QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
@@ -65,6 +71,32 @@ namespace {
         if (label && className == QLatin1String(Label::staticMetaObject.className()))
             return new AccessibleLabel(label);
         return nullptr;
+    }
+
+    bool navigates(int key)
+    {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool clicks(int key)
+    {
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+
+    // The focus goes to another window or a pop-up and comes back to the same control.
+    bool staysInTheWindow(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     }
 
     // The pixels of an image, in white on black, that a text touches at all.
@@ -109,11 +141,25 @@ namespace {
 
 } // namespace
 
+void LabelArray::setFocusStop(int index)
+{
+    for (Label *label : labels_)
+        if (label->index() == index) {
+            label->setFocusPolicy(Qt::TabFocus);
+            if (hasFocus_)
+                label->setFocus(Qt::OtherFocusReason);
+        }
+    for (Label *label : labels_)
+        if (label->index() != index)
+            label->setFocusPolicy(Qt::NoFocus);
+}
+
 Label::Label(QWidget *parent, const char *name, LabelArray *array, int index)
     : Label(parent, name)
 {
     array_ = array;
     index_ = index;
+    array->labels_ << this;
 }
 
 Label::Label(QWidget *parent, const char *name)
@@ -198,7 +244,7 @@ void Label::setOutlineColour(const QColor &colour)
         return;
     outlineColour_ = colour;
     if (!colour.isValid())
-        outlined_ = {};
+        outlined_.reset();
     update();
 }
 
@@ -206,8 +252,22 @@ void Label::paintEvent(QPaintEvent *event)
 {
     if (outlineColour_.isValid() && !text().isEmpty())
         paintOutlinedText();
+    else if (array_)
+        paintPlainText();
     else
         QLabel::paintEvent(event);
+}
+
+// QLabel draws the text of a label that can take the focus through a text document,
+// whose glyphs fall a little differently at some densities, and keeps doing so once
+// the label has had the focus. A label of an array draws its text as QLabel draws a
+// label that never takes the focus, whether it can take it or not.
+void Label::paintPlainText()
+{
+    QPainter painter(this);
+    const int flags = int(alignment()) | Qt::TextExpandTabs | Qt::TextForceLeftToRight
+        | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 // The ring is made once for a text, a font, a place and a density, and drawn as it
@@ -222,11 +282,11 @@ void Label::paintOutlinedText()
         static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
             | (wordWrap() ? Qt::TextWordWrap : 0),
         isEnabled(), palette().color(foregroundRole()), outlineColour_, painter.deviceTransform()};
-    if (outlined_.source != source)
-        outlined_ = makeOutlinedText(source);
+    if (!outlined_ || outlined_->source != source)
+        outlined_ = std::make_unique<OutlinedText>(makeOutlinedText(source));
     painter.setWorldTransform(
-        QTransform::fromTranslate(outlined_.place.x(), outlined_.place.y()) * source.toDevice.inverted());
-    painter.drawImage(0, 0, outlined_.image);
+        QTransform::fromTranslate(outlined_->place.x(), outlined_->place.y()) * source.toDevice.inverted());
+    painter.drawImage(0, 0, outlined_->image);
 }
 
 // The ring is made in the screen's own pixels from the text as drawn there: every
@@ -296,6 +356,61 @@ void Label::click()
 {
     if (array_)
         emit array_->clicked(index_);
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (!array_) {
+        QLabel::keyPressEvent(event);
+    } else if (navigates(event->key())) {
+        event->accept();
+        emit array_->navigationKey(index_, event->key());
+    } else if (clicks(event->key())) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            keyDown_ = event->key();
+    } else {
+        QLabel::keyPressEvent(event);
+    }
+}
+
+// A key held down sends pairs of release and press flagged as auto-repeats, and one
+// plain release at the end.
+void Label::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!array_ || !clicks(event->key())) {
+        QLabel::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != keyDown_)
+        return;
+    keyDown_ = 0;
+    click();
+}
+
+// QLabel's own handling only prepares the text document, for selecting the text.
+void Label::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    if (!array_ || staysInTheWindow(event->reason()))
+        return;
+    array_->hasFocus_ = true;
+    emit array_->focusEntered(index_);
+}
+
+// Qt has already given the focus to the control that takes it.
+void Label::focusOutEvent(QFocusEvent *event)
+{
+    keyDown_ = 0;
+    QLabel::focusOutEvent(event);
+    if (!array_ || staysInTheWindow(event->reason()))
+        return;
+    const auto *next = qobject_cast<const Label *>(QApplication::focusWidget());
+    if (next && next->array_ == array_)
+        return;
+    array_->hasFocus_ = false;
+    emit array_->focusLeft();
 }
 
 } // namespace ui

@@ -1,24 +1,54 @@
-// A label: a plain text with colours, boldness and size that read back as last set. Labels handled alike form
-// a control array, whose one object reports the clicks and pointer moves of all of them with the index of the
-// label, so that a view connects once for the whole array. A screen reader reads a label as static text,
-// named by its accessible name or else by its text; a label of an array also offers
-// the press action, which does what a left click does.
+// A label: a plain text with colours, boldness and size that read back as last set.
+// Labels handled alike form a control array, whose one object reports the clicks and
+// pointer moves of all of them with the index of the label, so that a view connects
+// once for the whole array. A screen reader reads a label as static text, named by
+// its accessible name or else by its text; a label of an array also offers the press
+// action, which does what a left click does.
+// An array is also one stop in the tab order: one of its labels at a time, the focus
+// stop, takes the keyboard focus. On the focused label the arrow keys, Home and End
+// are reported for the view to move the stop, and Enter or Space clicks it when the
+// key that was pressed there is released, as a left click does on the button's release.
 #pragma once
 
 #include <QImage>
 #include <QLabel>
 #include <QTransform>
 
+#include <memory>
+
 namespace ui {
+
+class Label;
 
 class LabelArray : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
+    // In the order they were made.
+    const QList<Label *> &labels() const { return labels_; }
+
+    // Only the label of this index takes the focus from Tab; if the array has the
+    // focus, the label takes it now.
+    void setFocusStop(int index);
+    bool hasFocus() const { return hasFocus_; }
+
 signals:
     void clicked(int index);
     void mouseMoved(int index);
+    // Qt::Key_Left, Right, Up, Down, Home or End, auto-repeats included.
+    void navigationKey(int index, int key);
+    // A label of the array took the focus, from outside the array or from another label.
+    void focusEntered(int index);
+    // The focus went to a control outside the array. The window losing the focus to
+    // another window or a pop-up is not reported: the label keeps the window's focus.
+    void focusLeft();
+
+private:
+    friend class Label;
+
+    QList<Label *> labels_;
+    bool hasFocus_ = false;
 };
 
 class Label : public QLabel {
@@ -61,6 +91,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setColour(QPalette::ColorRole role, const QColor &colour);
@@ -84,13 +118,17 @@ private:
         QPoint place;
     };
     void paintOutlinedText();
+    void paintPlainText();
     OutlinedText makeOutlinedText(const OutlineSource &source) const;
 
     LabelArray *array_ = nullptr;
     int index_ = -1;
     bool autoSize_ = false;
+    // Enter or Space, pressed while the label had the focus and not yet released.
+    int keyDown_ = 0;
     QColor outlineColour_;
-    OutlinedText outlined_;
+    // Made at the first outlined paint: most labels are never outlined.
+    std::unique_ptr<OutlinedText> outlined_;
 };
 
 } // namespace ui

@@ -77,11 +77,21 @@ ui::KeyReportingButton *button(QWidget *window, const char *name, const QString 
     return created;
 }
 
-// Tab passes over hidden controls by itself.
+// Tab passes over hidden controls by itself. Qt orders only controls that take the
+// focus, so the labels of a control array that do not take it now, all but its focus
+// stop, are lent it while they are ordered.
 void orderTabs(const QList<QWidget *> &order)
 {
+    QList<QWidget *> lent;
+    for (QWidget *control : order)
+        if (control->focusPolicy() == Qt::NoFocus) {
+            control->setFocusPolicy(Qt::TabFocus);
+            lent << control;
+        }
     for (qsizetype at = 1; at < order.size(); ++at)
         QWidget::setTabOrder(order[at - 1], order[at]);
+    for (QWidget *control : lent)
+        control->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
@@ -119,8 +129,12 @@ MainWindow::MainWindow()
     hintButton->setAccessibleDescription(
         QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
 
+    // The cells and the titles come last on their views, before "Indietro", so that
+    // Shift+Tab from the value box reaches the cells, and the focus of "Indietro",
+    // when it hides, goes on to the stops it always went to.
     QList<QWidget *> tabs = card->tabOrder();
-    tabs << search->tabOrder() << hintButton << article->box() << textsButton << backButton;
+    tabs << search->tabOrder() << hintButton << article->box() << textsButton << table->tabOrder()
+         << titles->tabOrder() << backButton;
     orderTabs(tabs);
 
     connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
@@ -135,6 +149,8 @@ MainWindow::MainWindow()
 
 void MainWindow::switchTo(View view)
 {
+    if (view == View::table)
+        table->startKeyboardAt(card->element());
     shown = view;
     const ViewRule &rule = viewRules[int(view)];
     for (std::size_t frame = 0; frame < frames.size(); ++frame)
