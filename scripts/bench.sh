@@ -2,17 +2,15 @@
 # Runs the benchmarks and prints their table (bench/README.md): the program against
 # the bare window, both on a private Xvfb with no window manager, in one run.
 # Arguments go to the driver: --rounds N (start-up rounds, 15), --only startup,rest,hints,callgrind,events.
-# Exit status 1 means a target was missed.
+# Exit status 1 means a target was missed. The build runs JOBS jobs at once (all
+# processors unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh --bench
+# A build configured before the benchmarks' packages were there configures again and
+# builds the driver.
 scripts/build.sh >/dev/null
-# A build configured before the benchmarks' packages were there has no driver yet.
-if [[ ! -x build/bench/benchmarks ]]; then
-    cmake -S . -B build >/dev/null
-    cmake --build build --parallel "$(nproc)" >/dev/null
-fi
 
 # A program's pages that the build has just written stay dirty in the page cache until
 # they are written back, and count meanwhile as the program's own private memory.

@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures once and builds: in build/, or with --sanitize
+# Installs what is missing, configures once and builds: in build/; with --sanitize
 # in build-sanitize/, where everything is built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. It builds the targets named (scripts/run.sh names only
-# the program), or else the program, its tests and its benchmark builds.
-#   build.sh [--sanitize] [TARGET...]
+# UndefinedBehaviorSanitizer; with --fuzz in build-fuzz/, where clang builds the
+# fuzzers (scripts/fuzz.sh). It builds the targets named (scripts/run.sh names only
+# the program), or else the program, its tests and its benchmark builds, with JOBS
+# jobs at once (all processors unless set).
+#   build.sh [--sanitize | --fuzz] [TARGET...]
 # Each step it takes says so; a build with nothing to do prints nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 directory=build
 options=()
+compiler=()
+setup=()
 targets=()
 for argument in "$@"; do
-    if [[ $argument == --sanitize ]]; then
+    case $argument in
+    --sanitize)
         directory=build-sanitize
         options=(-DTAVOLA_SANITIZE=ON)
-    else
-        targets+=(--target "$argument")
-    fi
+        ;;
+    --fuzz)
+        directory=build-fuzz
+        options=(-DTAVOLA_FUZZ=ON)
+        compiler=(CXX=clang++)
+        setup=(--fuzz)
+        ;;
+    *) targets+=(--target "$argument") ;;
+    esac
 done
 
-scripts/setup.sh
+scripts/setup.sh "${setup[@]}"
 if [[ ! -f $directory/CMakeCache.txt ]]; then
     echo "build: configuring $directory/"
-    cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+    env "${compiler[@]}" cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 fi
 
 # CMake reports every target it looks at, built or not, and runs Qt's code generator
@@ -31,7 +42,7 @@ fi
 # of the whole build.
 looked_at='^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) '
 announced=false
-cmake --build "$directory" --parallel "$(nproc)" "${targets[@]}" | while IFS= read -r line; do
+cmake --build "$directory" --parallel "${JOBS:-$(nproc)}" "${targets[@]}" | while IFS= read -r line; do
     [[ $line =~ $looked_at ]] && continue
     if ! $announced; then
         echo "build: building in $directory/"

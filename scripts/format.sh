@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh --format
 
 version=$(clang-format --version)
 if [[ ! $version =~ version\ 14\. ]]; then

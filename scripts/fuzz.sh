@@ -3,17 +3,14 @@
 # in build-fuzz/ and runs each on every input kept in fuzz/corpus/, then on new ones.
 #   bash scripts/fuzz.sh              a short run, part of scripts/test.sh
 #   bash scripts/fuzz.sh long [RUNS]  RUNS new inputs for each fuzzer (10,000,000),
-#                                     the search's spread over all processors
+#                                     the search's spread over JOBS processes
+#                                     (all processors unless set)
 # An input that fails is written to build-fuzz/fuzz/failed/; once it is fixed, keep
 # it in fuzz/corpus/ as a regression case.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-if [[ ! -f build-fuzz/CMakeCache.txt ]]; then
-    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLA_FUZZ=ON >/dev/null
-fi
-cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_number fuzz_search
+scripts/build.sh --fuzz fuzz_number fuzz_search
 
 mode=${1:-short}
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/leaks.supp:print_suppressions=0"
@@ -44,7 +41,7 @@ run() {
 
 if [[ $mode == long ]]; then
     runs=${2:-10000000}
-    workers=$(nproc)
+    workers=${JOBS:-$(nproc)}
     run number "$runs"
     run search $(((runs + workers - 1) / workers)) -jobs="$workers" -workers="$workers"
 else

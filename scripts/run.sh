@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds what the program needs and opens the window.
+# Installs what building and running need and is missing, builds the program (JOBS
+# jobs at once, all processors unless set) and opens the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,47 +1,77 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, and makes the C
-# library locales the tests run under; only what is missing, so a second run costs a
-# few look-ups. With --bench, also what the benchmarks need (scripts/bench.sh).
+# Installs the Debian packages that building and running the program need, and with
+# each option those of one more task; only what is missing, so a second run costs a
+# few look-ups.
+#   setup.sh [--format] [--fuzz] [--package] [--test] [--bench]
+#     --format   what scripts/format.sh needs
+#     --fuzz     what scripts/fuzz.sh needs
+#     --package  what cpack needs to make the Debian package
+#     --test     what scripts/test.sh needs: all three above, the tests' own tools, and
+#                the C library locales the number tests also run under
+#     --bench    what scripts/bench.sh needs
 set -euo pipefail
 
 needed=(
     g++            # the compiler
     make
     cmake
-    clang-format   # formats the sources by .clang-format (scripts/format.sh)
+    dpkg-dev       # dpkg-buildflags: Debian's hardening flags, which the program is built with
     qt6-base-dev   # Qt 6 Widgets and Qt Test, with the offscreen platform plugin
     qt6-translations-l10n  # Qt's own texts in Italian, built into the program
-    libxcb1-dev    # to keep the window out of the task bar under X11
     fonts-liberation  # Liberation Sans: Arial's metrics, our stand-in for MS Sans Serif
-    locales        # the C library's locales the number tests also run under
+)
+format=(
+    clang-format   # formats the sources by .clang-format
+    git            # lists the sources to format
+)
+fuzz=(
+    clang          # the fuzzers' compiler
+    libclang-rt-14-dev  # libFuzzer and the sanitizers' runtime for clang
+)
+package=(
+    file           # CPack finds the programs to strip and inspect with it
+)
+tests=(
     qt6-svg-dev    # the tests draw the installed scalable icon
     desktop-file-utils  # desktop-file-validate, for the installed desktop entry
     appstream      # appstreamcli, for the installed metainfo
-    dpkg-dev       # dpkg-shlibdeps, which finds the package's library dependencies
-    file           # CPack finds the programs to strip and inspect with it
     lintian        # Debian's checks of the built package
-    xvfb           # an X server of its own for the screen reader's test
+    xvfb           # an X server of its own for the window's test and the screen reader's
+    x11-utils      # xprop, which reads what the window asks of the window manager
     dbus-daemon    # with a D-Bus session of its own,
     at-spi2-core   # whose accessibility bus and registry the reader talks to,
     python3-pyatspi  # through the AT-SPI client library that screen readers use
     procps         # pgrep and ps, to end the buses' children with the test
-    clang          # the fuzzers' compiler (scripts/fuzz.sh)
-    libclang-rt-14-dev  # libFuzzer and the sanitizers' runtime for clang
+    locales        # the C library's locales the number tests also run under
 )
-test_locales=(en_US de_DE it_IT)
-if [[ ${1-} == --bench ]]; then
-    needed+=(
-        xvfb                # the X server the benchmarks run the programs on
-        valgrind            # callgrind, for instruction counts
-        libxcb-damage0-dev  # to see from outside when a window has been drawn
-        libxcb-xtest0-dev   # to click in a window from outside
-    )
-fi
+bench=(
+    xvfb                # the X server the benchmarks run the programs on
+    valgrind            # callgrind, for instruction counts
+    libxcb-damage0-dev  # to see from outside when a window has been drawn
+    libxcb-xtest0-dev   # to click in a window from outside
+)
+test_locales=()
+for option in "$@"; do
+    case $option in
+    --format) needed+=("${format[@]}") ;;
+    --fuzz) needed+=("${fuzz[@]}") ;;
+    --package) needed+=("${package[@]}") ;;
+    --test)
+        needed+=("${format[@]}" "${fuzz[@]}" "${package[@]}" "${tests[@]}")
+        test_locales=(en_US de_DE it_IT)
+        ;;
+    --bench) needed+=("${bench[@]}") ;;
+    *)
+        echo "setup: unknown option $option" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${needed[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$package")
+    [[ $status == "install ok installed" || " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
 done
 
 as_root=()

@@ -4,13 +4,16 @@
 # the program is built for use, then built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report (a bad access, a leak, undefined
 # behaviour) fails the test that meets it; a short run of the fuzzers comes between
-# the two, so CTest's summary closes the run. Needs no display.
+# the two, so CTest's summary closes the run. Needs no display. Installs what the
+# tests need and is missing first; builds and runs JOBS jobs at once (all processors
+# unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/setup.sh --test
 scripts/format.sh --check
 scripts/build.sh
-(cd build && ctest --output-on-failure --parallel "$(nproc)")
+(cd build && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}")
 scripts/fuzz.sh
 scripts/build.sh --sanitize
-(cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")
+(cd build-sanitize && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed program as a desktop finds it: the program, its files for the
-# desktop all under its id, its manual page and its documents; a desktop entry and
-# metainfo that their validators accept and that name each other, the icon and the
-# program, and the icon at 48 by 48 pixels.
+# desktop all under its id, its manual pages in English and Italian and its
+# documents; a desktop entry and metainfo that their validators accept and that name
+# each other, the icon and the program, and the icon at 48 by 48 pixels.
 #   desktop.sh ROOT ID
 set -euo pipefail
 root=$1 id=$2
@@ -18,7 +18,7 @@ usr/share/doc/tavola/changelog.gz
 usr/share/doc/tavola/copyright
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
-usr/share/lintian/overrides/tavola
+usr/share/man/it/man1/tavola.1.gz
 usr/share/man/man1/tavola.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -34,10 +34,9 @@ grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $
 grep -qx "Exec=tavola" "$entry" || fail "the desktop entry does not start bin/tavola"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-if ! appstreamcli validate --no-net --strict "$metainfo" >/dev/null; then
-    appstreamcli validate --no-net --explain "$metainfo" >&2 || true
-    fail "appstreamcli validate"
-fi
+# Even its most pedantic notes are none.
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+[[ $report == "✔ Validation was successful." ]] || fail "appstreamcli validate --pedantic: $report"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch the desktop entry"

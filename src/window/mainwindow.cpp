@@ -11,7 +11,6 @@
 #include "toolkit/label.h"
 #include "toolkit/twips.h"
 #include "window/icon.h"
-#include "window/taskbar.h"
 
 namespace {
 
@@ -144,7 +143,6 @@ MainWindow::MainWindow()
     connect(hintButton, &ui::KeyReportingButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
-    keepOffTaskbar(this);
 }
 
 void MainWindow::switchTo(View view)

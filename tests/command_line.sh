@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The program started as from a terminal: --help and --version answer and end, with
+# no display or with one; with no display to open it says so in one Italian line and
+# ends with status 1; any other argument is ignored, and the window opens where Qt's
+# platform needs no display (offscreen here).
+#   command_line.sh PROGRAM VERSION
+set -euo pipefail
+program=$1 version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+usage='Uso: tavola [--help | --version]
+Apre la tavola periodica interattiva dei 109 elementi in una finestra.
+  --help     mostra questo aiuto ed esce
+  --version  mostra il nome e la versione del programma ed esce
+Ogni altro argomento è ignorato.'
+no_display="tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY sono impostate)"
+
+# ends CASE STATUS STDOUT STDERR ENVIRONMENT... -- ARGUMENTS...: the program, run in
+# an environment with no display but the one given, ends with that status and
+# writes exactly those texts.
+ends() {
+    local case=$1 status=$2 out=$3 err=$4
+    shift 4
+    local environment=()
+    while [[ $1 != -- ]]; do
+        environment+=("$1")
+        shift
+    done
+    shift
+    local ended=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" "$program" "$@" \
+        >"$scratch/out" 2>"$scratch/err" </dev/null || ended=$?
+    ((ended == status)) || fail "$case: status $ended, not $status: $(cat "$scratch/err")"
+    [[ $(cat "$scratch/out") == "$out" ]] || fail "$case: wrote"$'\n'"$(cat "$scratch/out")"
+    [[ $(cat "$scratch/err") == "$err" ]] || fail "$case: wrote on standard error"$'\n'"$(cat "$scratch/err")"
+}
+
+ends "help" 0 "$usage" "" -- --help
+ends "help with a display" 0 "$usage" "" DISPLAY=:0 -- --help
+ends "help among other arguments" 0 "$usage" "" -- scheda.txt --help --version
+ends "version" 0 "Tavola degli elementi $version" "" -- --version
+ends "version with a display" 0 "Tavola degli elementi $version" "" WAYLAND_DISPLAY=wayland-0 -- --version
+ends "no display" 1 "" "$no_display" --
+ends "no display, other arguments" 1 "" "$no_display" -- -h --aiuto
+ends "no display, empty variables" 1 "" "$no_display" DISPLAY= WAYLAND_DISPLAY= --
+ends "no display for X11" 1 "" "$no_display" QT_QPA_PLATFORM=xcb --
+ends "no display for Wayland" 1 "" "$no_display" QT_QPA_PLATFORM=wayland --
+
+# The window opens, once Qt has drawn all of its 320 by 334 pixels, whatever the
+# arguments; it never ends by itself, so it is stopped once seen.
+opens() {
+    local case=$1
+    shift
+    local log=$scratch/opened.log
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
+        "$program" "$@" >"$log" 2>&1 </dev/null &
+    local pid=$! drawn='Drawing QRegion\(0,0 320x334\) of MainWindow\('
+    for ((poll = 0; poll < 200; ++poll)); do
+        grep -qE "$drawn" "$log" && break
+        kill -0 "$pid" 2>/dev/null || fail "$case: the program ended: $(cat "$log")"
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    grep -qE "$drawn" "$log" || fail "$case: the window was not drawn within 10 seconds: $(tail -5 "$log")"
+}
+
+opens "no arguments"
+opens "other arguments" -h --aiuto -platform xcb scheda.txt
+echo "command_line: every case passes"
