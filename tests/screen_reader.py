@@ -1,8 +1,10 @@
 """The running program as a screen reader finds it over AT-SPI: reads the tree of the
 window, then uses it as a reader's user does, through the accessible actions and the
 editable text (opening a card and an article by the press actions of a cell and a
-title), and hears what changes. Run by tests/screen_reader.sh, which starts the
-program; exits 1 with the first thing that is not as it should be."""
+title), and through the keyboard (the keys go in as the X server's own, through the
+registry), and hears what changes and where the focus goes. Run by
+tests/screen_reader.sh, which starts the program; exits 1 with the first thing that
+is not as it should be."""
 
 import re
 import sys
@@ -166,7 +168,28 @@ def read_the_controls(window):
         fail(f"the hidden card reads {card}")
 
 
-def search_and_reset(window, heard):
+KEYS = {"Tab": 0xFF09, "Shift+Tab": 0xFE20, "Return": 0xFF0D, "Home": 0xFF50, "Left": 0xFF51,
+        "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "End": 0xFF57}
+
+
+def key(name):
+    """A key pressed and released, as the keyboard sends it."""
+    pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
+
+
+def walk(focused, keys, expected):
+    """Presses the keys one by one; after each, the focus must move onto the control
+    named, read with its description."""
+    for name, (control, description) in zip(keys, expected):
+        focused.clear()
+        key(name)
+        heard = wait_for(f'the focus after {name} on "{control}"',
+                         lambda: [f for f in focused if f[0] == control] or None)
+        if heard[-1][1] != description:
+            fail(f'"{control}" is read with "{heard[-1][1]}", not "{description}"')
+
+
+def search_iron(window, heard):
     box = named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
     box.queryEditableText().setTextContents("ferro")
     wait_for("the value typed in", lambda: box.queryText().getText(0, -1) == "ferro")
@@ -179,6 +202,60 @@ def search_and_reset(window, heard):
     if marked != [iron.name]:
         fail(f"marked after the search: {marked}")
 
+
+def keys_to_iron(window, focused):
+    """From the value box Shift+Tab into the cells, on hydrogen, the arrows on to iron,
+    marked by the search, and Return opens its card."""
+    # A click in the box gives the window the keyboard, as no window manager runs.
+    box = named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
+    x, y, width, height = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    focused.clear()
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+    wait_for("the value box focused by the click", lambda: ("Valore da cercare", "") in focused or None)
+    walk(focused, ["Shift+Tab", "Down", "Down", "Down", "End", "Home"],
+         [("Idrogeno (H), numero atomico 1", UNMARKED), ("Berillio (Be), numero atomico 4", UNMARKED),
+          ("Magnesio (Mg), numero atomico 12", UNMARKED), ("Calcio (Ca), numero atomico 20", UNMARKED),
+          ("Cripton (Kr), numero atomico 36", UNMARKED), ("Potassio (K), numero atomico 19", UNMARKED)])
+    for _ in range(6):
+        key("Right")
+    walk(focused, ["Right"], [("Ferro (Fe), numero atomico 26", MARKED)])
+    focus = [n for n in window.cells().values() if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if [n.name for n in focus] != ["Ferro (Fe), numero atomico 26"]:
+        fail(f"the cells read as focused are {[n.name for n in focus]}")
+    key("Return")
+    wait_for("iron's card opened by Return", lambda: showing(window.frame("Elemento")))
+    name = only((n for n in window.labels_in("Elemento") if n.description == "Nome"), "names on the card")
+    wait_for("the card reading iron", lambda: name.name == "ferro")
+    press(window.button("Indietro: torna alla tavola periodica"))
+    wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
+
+
+def keys_to_an_article(window, focused):
+    """From the titles' own stop, Down on to the second title, and Return opens it."""
+    press(window.button("Testi: mostra l'elenco dei testi da leggere"))
+    wait_for("the titles view showing", lambda: showing(window.frame("Testi")))
+    for _ in range(4):
+        focused.clear()
+        key("Tab")
+        if wait_for("the focus moving on", lambda: focused)[-1][0] == "La tavola periodica degli elementi":
+            break
+    else:
+        fail(f"Tab never reached the titles, only {focused}")
+    walk(focused, ["Down", "Up", "Down"],
+         [("Periodi", ""), ("La tavola periodica degli elementi", ""), ("Periodi", "")])
+    key("Return")
+    wait_for("the article view showing", lambda: showing(window.frame("Articolo")))
+    heading = only(window.labels_in("Articolo"), "labels in the article view")
+    wait_for("the second article's title", lambda: heading.name == "Periodi")
+    press(window.button("Indietro: torna all'elenco dei testi"))
+    wait_for("the titles view back", lambda: showing(window.frame("Testi")))
+    press(window.button("Tavola: torna alla tavola periodica"))
+    wait_for("the table view at the end", lambda: showing(window.frame("Sistema periodico degli elementi")))
+
+
+def reset(window, heard):
+    box = named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
+    iron = window.cells()[26]
     heard.clear()
     press(window.button("Azzera la ricerca"))
     wait_for("iron described as unmarked", lambda: iron.description == UNMARKED)
@@ -249,13 +326,21 @@ def main():
     heard = []
     pyatspi.Registry.registerEventListener(lambda event: heard.append(event.source.name),
                                            "object:property-change:accessible-description")
+    focused = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and focused.append((event.source.name, event.source.description)),
+        "object:state-changed:focused")
 
     read_the_table(window)
     read_the_controls(window)
-    search_and_reset(window, heard)
+    search_iron(window, heard)
+    keys_to_iron(window, focused)
+    reset(window, heard)
     switch_views(window)
     open_a_card_and_an_article(window)
-    print("screen reader: the window reads out over AT-SPI, and its cells and titles open")
+    keys_to_an_article(window, focused)
+    print("screen reader: the window reads out over AT-SPI, its cells and titles open, and the focus "
+          "follows the keyboard through them")
 
 
 if __name__ == "__main__":

@@ -76,7 +76,7 @@ BareWindow::BareWindow()
     for (const layout::Control &control : layout::controls) {
         QWidget *parent = control.frame < 0 ? static_cast<QWidget *>(this) : frames[control.frame];
         QWidget *created = make(control, parent);
-        created->setGeometry(layout::pixelsOf(control));
+        created->setGeometry(twipsToPixels(control.place));
         if (control.points > 0)
             created->setFont(programFont(control.points, control.bold));
         created->setVisible(control.shown);

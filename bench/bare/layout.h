@@ -135,10 +135,4 @@ inline constexpr QPoint separatorTo(860, 2160);
 inline constexpr int separatorWidth = 2; // in pixels
 inline constexpr double captionPoints = 9.75;
 
-inline QRect pixelsOf(const Control &control)
-{
-    const QRect &place = control.place;
-    return twipsToPixels(place.x(), place.y(), place.width(), place.height());
-}
-
 } // namespace layout

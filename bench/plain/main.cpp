@@ -121,7 +121,7 @@ int main(int, char *argv[])
     for (const layout::Control &control : layout::controls) {
         QWidget *parent = control.frame < 0 ? &window : static_cast<QWidget *>(frames[control.frame]);
         QWidget *created = make(control, parent);
-        created->setGeometry(layout::pixelsOf(control));
+        created->setGeometry(twipsToPixels(control.place));
         created->setFont(control.points > 0 ? font(control.points, control.bold) : QApplication::font());
         created->setVisible(control.shown);
     }

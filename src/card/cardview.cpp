@@ -14,40 +14,50 @@ namespace {
 constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment flushLeft = Qt::AlignLeft | Qt::AlignTop;
 
-// One value label of the card: the field it shows, its place and look, and what the
-// legend shows in it. The legend's captions are longer than the values, so the two
-// large labels shrink while it shows, and so does its widest line, "(secondo Pauling)",
-// a little, to end short of the card's border at every density. Its tooltip is the
-// name of the field it shows.
-struct CardField {
-    Field field;
-    const char *objectName;
-    QRect place;
+// How a value label looks: its size in points, with the value and with the legend,
+// its weight and its alignment. The legend's captions are longer than the values, so
+// the two large labels shrink while it shows, and so does the legend's widest line,
+// "(secondo Pauling)", a little, to end short of the card's border at every density.
+struct CardLook {
     double points;
     double legendPoints;
     bool bold;
     Qt::Alignment alignment;
+};
+
+constexpr CardLook nameLook {18, 18, false, centred};
+constexpr CardLook numberLook {18, 12, true, flushLeft};
+constexpr CardLook symbolLook {24, 18, true, flushLeft};
+constexpr CardLook valueLook {12, 12, false, flushLeft};
+constexpr CardLook centredValueLook {12, 12, false, centred};
+constexpr CardLook paulingLook {12, 11.25, false, flushLeft};
+
+// One value label of the card: the field it shows, its place in twips, its look and
+// what the legend shows in it. Its tooltip is the name of the field it shows.
+struct CardField {
+    Field field;
+    const char *objectName;
+    QRect place;
+    CardLook look;
     QStringView legend;
 };
 
+using enum Field;
+
 constexpr std::array<CardField, fieldCount> cardFields = {{
-    {Field::name, "nameValue", twipsToPixels(120, 240, 4215, 495), 18, 18, false, centred, u"-Nome"},
-    {Field::atomicNumber, "atomicNumberValue", twipsToPixels(240, 840, 1815, 615), 18, 12, true, flushLeft,
-        u"-Numero atomico"},
-    {Field::symbol, "symbolValue", twipsToPixels(240, 1440, 1815, 1215), 24, 18, true, flushLeft,
-        u"-Simbolo"},
-    {Field::atomicWeight, "atomicWeightValue", twipsToPixels(240, 2640, 1815, 735), 12, 12, false, flushLeft,
-        u"-Peso atomico (u)"},
-    {Field::oxidationStates, "oxidationStatesValue", twipsToPixels(240, 3360, 3975, 615), 12, 12, false,
-        centred, u"-Numeri di ossidazione"},
-    {Field::meltingPoint, "meltingPointValue", twipsToPixels(2520, 840, 1935, 615), 12, 12, false, flushLeft,
-        u"-Temperatura di fusione (°C)"},
-    {Field::boilingPoint, "boilingPointValue", twipsToPixels(2520, 1440, 1935, 615), 12, 12, false, flushLeft,
+    {name, "nameValue", {120, 240, 4215, 495}, nameLook, u"-Nome"},
+    {atomicNumber, "atomicNumberValue", {240, 840, 1815, 615}, numberLook, u"-Numero atomico"},
+    {symbol, "symbolValue", {240, 1440, 1815, 1215}, symbolLook, u"-Simbolo"},
+    {atomicWeight, "atomicWeightValue", {240, 2640, 1815, 735}, valueLook, u"-Peso atomico (u)"},
+    {oxidationStates, "oxidationStatesValue", {240, 3360, 3975, 615}, centredValueLook,
+        u"-Numeri di ossidazione"},
+    {meltingPoint, "meltingPointValue", {2520, 840, 1935, 615}, valueLook, u"-Temperatura di fusione (°C)"},
+    {boilingPoint, "boilingPointValue", {2520, 1440, 1935, 615}, valueLook,
         u"-Temperatura di ebollizione (°C)"},
-    {Field::ionisationEnergy, "ionisationEnergyValue", twipsToPixels(2520, 2040, 1935, 615), 12, 12, false,
-        flushLeft, u"-Energia di ioniz- zazione (kJ/mol)"},
-    {Field::electronegativity, "electronegativityValue", twipsToPixels(2520, 2640, 1935, 735), 12, 11.25,
-        false, flushLeft, u"-Elettronegatività (secondo Pauling)"},
+    {ionisationEnergy, "ionisationEnergyValue", {2520, 2040, 1935, 615}, valueLook,
+        u"-Energia di ioniz- zazione (kJ/mol)"},
+    {electronegativity, "electronegativityValue", {2520, 2640, 1935, 735}, paulingLook,
+        u"-Elettronegatività (secondo Pauling)"},
 }};
 
 static_assert(inFieldOrder(cardFields));
@@ -102,9 +112,9 @@ CardView::CardView(ui::Frame *frame, QWidget *window, QWidget *overTheBar)
     // colour show around their text.
     for (const CardField &field : cardFields) {
         auto *value = new ui::Label(frame, field.objectName);
-        value->setGeometry(field.place);
-        value->setFont(programFont(field.points, field.bold));
-        value->setAlignment(field.alignment);
+        value->setGeometry(twipsToPixels(field.place));
+        value->setFont(programFont(field.look.points, field.look.bold));
+        value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
         value->setToolTip(fieldNames[int(field.field)].name.toString());
         values[int(field.field)] = value;
@@ -217,7 +227,7 @@ void CardView::showLegend()
 {
     legendTimer->start();
     for (const CardField &field : cardFields) {
-        values[int(field.field)]->setFontSize(field.legendPoints);
+        values[int(field.field)]->setFontSize(field.look.legendPoints);
         values[int(field.field)]->setText(field.legend.toString());
     }
 }
@@ -227,7 +237,7 @@ void CardView::showLegend()
 void CardView::hideLegend()
 {
     for (const CardField &field : cardFields)
-        values[int(field.field)]->setFontSize(field.points);
+        values[int(field.field)]->setFontSize(field.look.points);
     writeValues();
     legendTimer->stop();
 }

@@ -16,3 +16,8 @@ constexpr QRect twipsToPixels(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
+
+constexpr QRect twipsToPixels(QRect twips)
+{
+    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
+}

@@ -221,6 +221,33 @@ void Generator::queueSearch(const QWidget *window)
     queued_.push_back(clickOn(window, "searchButton"));
 }
 
+// Into the cells with Shift+Tab from the value box, or into the titles from "?", a
+// few of the keys that move among them, now and then held, and now and then Return,
+// Enter or Space to open what the keyboard is on.
+void Generator::queueKeyboardTrip(const QWidget *window)
+{
+    const QString view = viewShown(window);
+    if (view != u"table" && view != u"titles")
+        return;
+    queued_.push_back(clickOn(window, view == u"table" ? "valueBox" : "hintButton"));
+    queued_.push_back(keyAction(Kind::press, Qt::Key_Shift));
+    queued_.push_back(keyAction(Kind::press, Qt::Key_Tab));
+    queued_.push_back(keyAction(Kind::release, Qt::Key_Tab));
+    queued_.push_back(keyAction(Kind::release, Qt::Key_Shift));
+    const auto holdDown = [this](Qt::Key key) {
+        queued_.push_back(keyAction(Kind::press, key));
+        for (int repeat = chance(20) ? 1 + int(below(4)) : 0; repeat > 0; --repeat)
+            queued_.push_back(keyAction(Kind::repeat, key));
+        queued_.push_back(keyAction(Kind::release, key));
+    };
+    static constexpr std::array<Qt::Key, 6> moves {
+        Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    for (int step = 1 + int(below(8)); step > 0; --step)
+        holdDown(moves[below(moves.size())]);
+    if (chance(40))
+        holdDown(chance(50) ? Qt::Key_Return : chance(50) ? Qt::Key_Space : Qt::Key_Enter);
+}
+
 BoxPlan Generator::boxPlan(const QWidget *window)
 {
     BoxPlan plan;
@@ -298,6 +325,9 @@ Action Generator::choose(const Session &session)
         } else if (choice < 83) {
             action.kind = chance(50) ? Kind::paste : Kind::compose;
             action.text = text(false);
+        } else if (choice < 85) {
+            queueKeyboardTrip(window);
+            continue;
         } else if (choice < 89) {
             action.kind = Kind::pick;
             action.text = pickableLists[qsizetype(below(pickableLists.size()))];

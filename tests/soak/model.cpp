@@ -17,6 +17,7 @@
 namespace {
 
 const QColor markColour(0xFF, 0x00, 0xFF);
+const QColor highlightColour(0xFF, 0x00, 0x00);
 const QColor plainColour(0x00, 0x00, 0x00);
 
 QStringList rowTexts(int row)
@@ -64,6 +65,115 @@ Clock clockNamed(const QString &timer)
     if (!clock)
         qFatal("no timer named %s", qPrintable(timer));
     return *clock;
+}
+
+// The table as the eye reads it: in each of its nine rows, the atomic number in each
+// of the eighteen columns, 0 in a gap.
+using Grid = std::array<std::array<int, 18>, 9>;
+
+Grid readingGrid()
+{
+    Grid grid {};
+    const auto run = [&grid](int row, int column, int first, int last) {
+        for (int element = first; element <= last; ++element)
+            grid[row][column + element - first] = element;
+    };
+    run(0, 3, 1, 1);
+    run(0, 17, 2, 2);
+    run(1, 0, 3, 4);
+    run(1, 12, 5, 10);
+    run(2, 0, 11, 12);
+    run(2, 12, 13, 18);
+    run(3, 0, 19, 36);
+    run(4, 0, 37, 54);
+    run(5, 0, 55, 57);
+    run(5, 3, 72, 86);
+    run(6, 0, 87, 89);
+    run(6, 3, 104, 109);
+    run(7, 4, 58, 71);
+    run(8, 4, 90, 103);
+    return grid;
+}
+
+// Where a key leads from a cell: the next cell along the row, the row's first or
+// last, or in the row above or below the cell in the same column or else the
+// nearest, the left one of two as near; the same cell where there is none.
+int cellReached(int from, int key)
+{
+    static const Grid grid = readingGrid();
+    int row = 0;
+    int column = 0;
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        for (std::size_t c = 0; c < grid[r].size(); ++c)
+            if (grid[r][c] == from) {
+                row = int(r);
+                column = int(c);
+            }
+    const auto at = [](int r, int c) { return r >= 0 && r < 9 && c >= 0 && c < 18 ? grid[r][c] : 0; };
+    const auto along = [&](int start, int step) {
+        for (int c = start; c >= 0 && c < 18; c += step)
+            if (at(row, c))
+                return at(row, c);
+        return from;
+    };
+    const auto nearest = [&](int r) {
+        for (int distance = 0; distance < 18; ++distance)
+            for (const int c : {column - distance, column + distance})
+                if (at(r, c))
+                    return at(r, c);
+        return from;
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return along(column - 1, -1);
+    case Qt::Key_Right:
+        return along(column + 1, 1);
+    case Qt::Key_Home:
+        return along(0, 1);
+    case Qt::Key_End:
+        return along(17, -1);
+    case Qt::Key_Up:
+        return nearest(row - 1);
+    case Qt::Key_Down:
+        return nearest(row + 1);
+    default:
+        return from;
+    }
+}
+
+int titleReached(int from, int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return std::max(from - 1, 0);
+    case Qt::Key_Down:
+        return std::min(from + 1, articleCount - 1);
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return articleCount - 1;
+    default:
+        return from;
+    }
+}
+
+bool movesAmongLabels(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
+        || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool opensLabel(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+QString listed(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(u' ');
 }
 
 QString onOff(bool on)
@@ -135,6 +245,7 @@ void Model::chooseCell(int element)
 
 void Model::chooseTitle(int article)
 {
+    lastTitle_ = article;
     articleTitle_ = QString::fromUtf8(articles[article].title);
     articleText_ = articles[article].body();
     view_ = View::article;
@@ -226,6 +337,97 @@ void Model::clickReset()
     marks_.clear();
 }
 
+int Model::entry(Area area) const
+{
+    return area == Area::cells ? std::max(row_, 1) : lastTitle_;
+}
+
+int Model::highlighted(Area area) const
+{
+    const Labels &on = labels(area);
+    return focus_ == area && !on.pointerLast ? on.keyboard : on.pointer;
+}
+
+// The keyboard enters on the entry and takes the red, and when it leaves it goes back
+// to the entry.
+void Model::focusMovedTo(Area area)
+{
+    if (area == focus_)
+        return;
+    if (focus_ != Area::elsewhere)
+        labels(focus_).keyboard = entry(focus_);
+    if (area != Area::elsewhere) {
+        labels(area).keyboard = entry(area);
+        labels(area).pointerLast = false;
+    }
+    focus_ = area;
+}
+
+void Model::focusLeftLabel(Area area)
+{
+    labels(area).keyDown = 0;
+}
+
+// A key opens what the keyboard is on when it is released where it was pressed.
+void Model::keyReached(Area area, int key, bool press, bool autoRepeat)
+{
+    Labels &on = labels(area);
+    if (press && movesAmongLabels(key)) {
+        on.keyboard = area == Area::cells ? cellReached(on.keyboard, key) : titleReached(on.keyboard, key);
+        on.pointerLast = false;
+    } else if (press && opensLabel(key) && !autoRepeat) {
+        on.keyDown = key;
+    } else if (!press && !autoRepeat && key == on.keyDown) {
+        on.keyDown = 0;
+        if (area == Area::cells)
+            chooseCell(on.keyboard);
+        else
+            chooseTitle(on.keyboard);
+    }
+}
+
+void Model::pointerMoved(Area area, int index)
+{
+    labels(area).pointer = index;
+    labels(area).pointerLast = index >= 0;
+}
+
+// Which label has the window's focus, and which cell and which title are red.
+void Model::differencesOfTheKeyboard(const Controls &window, QStringList &found) const
+{
+    const QWidget *focus = window.window->focusWidget();
+    const auto focusedLabel = [&](const auto &members) {
+        for (std::size_t at = 0; at < members.size(); ++at)
+            if (members[at] && members[at] == focus)
+                return int(at);
+        return -1;
+    };
+    const int cell = focusedLabel(window.cells);
+    const int title = focusedLabel(window.titles);
+    const int keyboardCell = focus_ == Area::cells ? cells_.keyboard : -1;
+    const int keyboardTitle = focus_ == Area::titles ? titles_.keyboard : -1;
+    if (cell != keyboardCell || title != keyboardTitle)
+        found << QStringLiteral("the focus is on cell %1 and title %2, where cell %3 and title %4 are due")
+                     .arg(cell)
+                     .arg(title)
+                     .arg(keyboardCell)
+                     .arg(keyboardTitle);
+    QList<int> redCells;
+    for (int row = 1; row <= lastElement; ++row)
+        if (window.cells[row]->backgroundColour() == highlightColour)
+            redCells << row;
+    const int redCell = highlighted(Area::cells);
+    if (redCells != (redCell > 0 ? QList<int> {redCell} : QList<int> {}))
+        found << QStringLiteral("cells %1 are red, where %2 is due").arg(listed(redCells)).arg(redCell);
+    QList<int> redTitles;
+    for (int article = 0; article < articleCount; ++article)
+        if (window.titles[article]->textColour() == highlightColour)
+            redTitles << article;
+    const int redTitle = highlighted(Area::titles);
+    if (redTitles != (redTitle >= 0 ? QList<int> {redTitle} : QList<int> {}))
+        found << QStringLiteral("titles %1 are red, where %2 is due").arg(listed(redTitles)).arg(redTitle);
+}
+
 void Model::differencesOnCard(const Controls &window, QStringList &found) const
 {
     QStringList captions;
@@ -293,5 +495,6 @@ QStringList Model::differences(const Controls &window) const
                          .arg(QString::fromLatin1(timerNames[clock].name),
                              onOff(window.timers[clock]->isActive()), onOff(running_[clock]));
     differencesInHints(window, found);
+    differencesOfTheKeyboard(window, found);
     return found;
 }

@@ -42,6 +42,17 @@ public:
     reference::Press clickSearch(const QString &property, const QString &comparison, const QString &typed);
     void clickReset();
 
+    // The cells and the titles as the keyboard and the pointer reach them: where the
+    // focus went (not when the window loses it to another window or a pop-up, or gets
+    // it back), a label of theirs losing the focus, a key event reaching the focused
+    // label, a pointer move reaching a label (by its index) or its view's background
+    // (-1).
+    enum class Area { cells, titles, elsewhere };
+    void focusMovedTo(Area area);
+    void focusLeftLabel(Area area);
+    void keyReached(Area area, int key, bool press, bool autoRepeat);
+    void pointerMoved(Area area, int index);
+
     bool hasMarks() const { return !marks_.empty(); }
     bool legendShown() const { return legendShown_; }
     int row() const { return row_; }
@@ -56,6 +67,25 @@ private:
     void clickStep(int by);
     void differencesOnCard(const Controls &window, QStringList &found) const;
     void differencesInHints(const Controls &window, QStringList &found) const;
+    void differencesOfTheKeyboard(const Controls &window, QStringList &found) const;
+
+    // The cells' or the titles' labels: the one the keyboard is on, the one the
+    // pointer last moved over (-1 after a move over the view's background), whether
+    // that move came after the keyboard's last move, and Return, Enter or Space pressed
+    // on the keyboard's label and not yet released there.
+    struct Labels {
+        int keyboard;
+        int pointer = -1;
+        bool pointerLast = false;
+        int keyDown = 0;
+    };
+    Labels &labels(Area area) { return area == Area::cells ? cells_ : titles_; }
+    const Labels &labels(Area area) const { return area == Area::cells ? cells_ : titles_; }
+    // Where the keyboard enters: the card's element, hydrogen for row 0; the title
+    // last opened.
+    int entry(Area area) const;
+    // The label shown in red, or -1.
+    int highlighted(Area area) const;
 
     View view_ = View::table;
     int row_ = 1; // 0 to 109
@@ -70,4 +100,8 @@ private:
     QString articleTitle_;
     QString articleText_;
     QString savedArticle_;
+    Area focus_ = Area::elsewhere;
+    Labels cells_ {1};
+    Labels titles_ {0};
+    int lastTitle_ = 0;
 };

@@ -74,9 +74,15 @@ bool Session::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         if (watched == previousButton_)
             keyReachedPrevious(static_cast<const QKeyEvent *>(event));
+        reachedCellsOrTitles(watched, event);
         break;
     case QEvent::MouseButtonRelease:
         releaseReachedLabel(watched, static_cast<const QMouseEvent *>(event));
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseMove:
+        reachedCellsOrTitles(watched, event);
         break;
     case QEvent::Show:
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
@@ -122,6 +128,49 @@ void Session::releaseReachedLabel(QObject *watched, const QMouseEvent *event)
     } else if (label->objectName() == u"titles") {
         model_.chooseTitle(label->index());
         ++tally_["titles chosen"];
+    }
+}
+
+// The focus, the keys and the pointer moves that reach the cells and the titles,
+// before the window handles them: what the model keeps the keyboard's and the
+// pointer's labels by.
+void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return;
+    const auto *label = qobject_cast<const ui::Label *>(watched);
+    const QString name = watched->objectName();
+    Model::Area area = Model::Area::elsewhere;
+    if (label && label->array())
+        area = name == u"cells" ? Model::Area::cells : Model::Area::titles;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            model_.focusMovedTo(area);
+        break;
+    }
+    case QEvent::FocusOut:
+        if (area != Model::Area::elsewhere)
+            model_.focusLeftLabel(area);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (area != Model::Area::elsewhere) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            const QString viewBefore = model_.viewName();
+            model_.keyReached(area, key->key(), event->type() == QEvent::KeyPress, key->isAutoRepeat());
+            ++tally_[area == Model::Area::cells ? "keys on cells" : "keys on titles"];
+            if (model_.viewName() != viewBefore)
+                ++tally_[area == Model::Area::cells ? "cells opened by a key" : "titles opened by a key"];
+        }
+        break;
+    default:
+        if (area != Model::Area::elsewhere)
+            model_.pointerMoved(area, label->index());
+        else if (name == u"tableFrame" || name == u"titlesFrame")
+            model_.pointerMoved(name == u"tableFrame" ? Model::Area::cells : Model::Area::titles, -1);
+        break;
     }
 }
 

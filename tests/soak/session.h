@@ -54,6 +54,7 @@ private:
     void answerMenu(QPointer<QMenu> menu);
     void keyReachedPrevious(const QKeyEvent *event);
     void releaseReachedLabel(QObject *watched, const QMouseEvent *event);
+    void reachedCellsOrTitles(QObject *watched, const QEvent *event);
     void searchClicked();
     void resetClicked();
     // Everything wrong with the window now, and with what the last action did.
