@@ -102,10 +102,10 @@ int cellTowards(int element, int key)
     int found = 0;
     switch (key) {
     case Qt::Key_Left:
-        found = nearestInRow(row, column, [column](int other) { return other < column; });
+        found = nearestInRow(row, column, [column = column](int other) { return other < column; });
         break;
     case Qt::Key_Right:
-        found = nearestInRow(row, column, [column](int other) { return other > column; });
+        found = nearestInRow(row, column, [column = column](int other) { return other > column; });
         break;
     case Qt::Key_Up:
         found = nearestInRow(row - 1, column, any);
