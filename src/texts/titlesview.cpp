@@ -32,7 +32,8 @@ TitlesView::TitlesView(ui::Frame *frame)
     auto *titleArray = new ui::LabelArray(this);
     connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::choose);
     connect(titleArray, &ui::LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
-    // A title keeps the toolkit's text colour until the pointer first moves over the view.
+    // A title keeps the toolkit's text colour until the pointer first moves over the
+    // view or the keyboard first enters the titles.
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new ui::Label(frame, "titles", titleArray, article);
         title->setFont(captionFont());
