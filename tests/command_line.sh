@@ -57,19 +57,21 @@ ends "no display for Wayland" 1 "" "$no_display" QT_QPA_PLATFORM=wayland --
 opens() {
     local case=$1
     shift
-    local log=$scratch/opened.log
+    # A log of the case's own, empty before the program starts, so that only this
+    # program's drawing can be seen in it.
+    local log=$scratch/${case// /-}.log
+    : >"$log"
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
         "$program" "$@" >"$log" 2>&1 </dev/null &
     local pid=$! drawn='Drawing QRegion\(0,0 320x334\) of MainWindow\('
-    # A machine busy with builds can take seconds to start a program.
-    for ((poll = 0; poll < 600; ++poll)); do
+    for ((poll = 0; poll < 200; ++poll)); do
         grep -qE "$drawn" "$log" && break
         kill -0 "$pid" 2>/dev/null || fail "$case: the program ended: $(cat "$log")"
         sleep 0.05
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    grep -qE "$drawn" "$log" || fail "$case: the window was not drawn within 30 seconds: $(tail -5 "$log")"
+    grep -qE "$drawn" "$log" || fail "$case: the window was not drawn within 10 seconds: $(tail -5 "$log")"
 }
 
 opens "no arguments"

@@ -94,10 +94,7 @@ int nearestInRow(int row, int column, const std::function<bool(int)> &takes)
 // to the row's two ends; the element's own where the key leads nowhere.
 int cellTowards(int element, int key)
 {
-    // Named apart rather than bound as a pair, since clang 14, which builds the
-    // fuzzers, lets no lambda capture a structured binding.
-    const int row = gridPlaces[element].row;
-    const int column = gridPlaces[element].column;
+    const auto [row, column] = gridPlaces[element];
     const auto any = [](int) { return true; };
     int found = 0;
     switch (key) {
