@@ -453,11 +453,11 @@ void tst_Accessibility::theFocusFollowsTheKeyboard_data()
                                           + QStringList {"Cripton (Kr), numero atomico 36 / " + unmarked});
     QList<int> toIron {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down};
     QStringList iron = toCalcium;
-    for (const QString &element : {"Scandio (Sc), numero atomico 21", "Titanio (Ti), numero atomico 22",
+    for (const char *element : {"Scandio (Sc), numero atomico 21", "Titanio (Ti), numero atomico 22",
              "Vanadio (V), numero atomico 23", "Cromo (Cr), numero atomico 24",
              "Manganese (Mn), numero atomico 25"}) {
         toIron << Qt::Key_Right;
-        iron << element + " / " + unmarked;
+        iron << QString::fromUtf8(element) + " / " + unmarked;
     }
     toIron << Qt::Key_Right;
     QTest::newRow("iron, marked by the search")

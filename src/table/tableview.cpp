@@ -184,12 +184,8 @@ TableView::TableView(ui::Frame *frame)
     highlight = new ui::Highlight(cellArray, frame, 1);
     connect(highlight, &ui::Highlight::moved, this, &TableView::paintRed);
 
-    hint = new ui::Label(frame, "tableHint");
-    hint->setGeometry(tableLayout.hint);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setWordWrap(true);
+    hint = ui::hiddenNote(frame, "tableHint", tableLayout.hint);
     hint->setText(hintText);
-    hint->hide();
     hintTimer = new ui::Timer(this, "tableHintTimer", tableHintMs);
     creditTimer = new ui::Timer(this, "creditTimer", creditMs);
     connect(hintTimer, &ui::Timer::timeout, this, &TableView::showCredits);

@@ -49,11 +49,7 @@ TitlesView::TitlesView(ui::Frame *frame)
     highlight = new ui::Highlight(titleArray, frame, 0);
     connect(highlight, &ui::Highlight::moved, this, &TitlesView::paintRed);
 
-    hint = new ui::Label(frame, "titlesHint");
-    hint->setGeometry(titlesLayout.hint);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setWordWrap(true);
-    hint->hide();
+    hint = ui::hiddenNote(frame, "titlesHint", titlesLayout.hint);
     hintTimer = new ui::Timer(this, "titlesHintTimer", textsHintMs);
     connect(hintTimer, &ui::Timer::timeout, this, &TitlesView::hideHint);
 }

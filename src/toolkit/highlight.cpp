@@ -35,35 +35,40 @@ void Highlight::setEntry(int index)
 void Highlight::moveKeyboardTo(int index)
 {
     keyboard = index;
-    pointerMovedLast = false;
     array->setFocusStop(keyboard);
-    emit moved();
+    changed(false);
 }
 
 void Highlight::pointerOver(int index)
 {
     pointer = index;
-    pointerMovedLast = true;
-    emit moved();
+    changed(true);
 }
 
 void Highlight::pointerOffLabels()
 {
     pointer = none;
-    pointerMovedLast = false;
-    emit moved();
+    changed(false);
 }
 
 void Highlight::keyboardEntered(int index)
 {
     keyboard = index;
-    pointerMovedLast = false;
-    emit moved();
+    changed(false);
 }
 
 void Highlight::keyboardLeft()
 {
     setEntry(entry);
+    emit moved();
+}
+
+// The pointer's label is highlighted while the last move was the pointer's, over a
+// label; a move over the background, like a keyboard move, gives the highlight back to
+// the keyboard's label.
+void Highlight::changed(bool pointerOverLabel)
+{
+    pointerMovedLast = pointerOverLabel;
     emit moved();
 }
 

@@ -39,6 +39,7 @@ private:
     void pointerOffLabels();
     void keyboardEntered(int index);
     void keyboardLeft();
+    void changed(bool pointerOverLabel);
 
     LabelArray *array;
     int pointer = none;

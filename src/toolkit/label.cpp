@@ -338,4 +338,14 @@ void Label::focusOutEvent(QFocusEvent *event)
     emit array_->focusLeft();
 }
 
+Label *hiddenNote(QWidget *parent, const char *name, QRect place)
+{
+    auto *note = new Label(parent, name);
+    note->setGeometry(place);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->hide();
+    return note;
+}
+
 } // namespace ui

@@ -132,4 +132,8 @@ private:
     std::unique_ptr<OutlinedText> outlined_;
 };
 
+// A note that shows for a while, such as a hint: centred and wrapped in its place,
+// and hidden until shown.
+Label *hiddenNote(QWidget *parent, const char *name, QRect place);
+
 } // namespace ui
