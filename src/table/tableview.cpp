@@ -15,30 +15,33 @@
 
 namespace {
 
+// The tops of the table's rows in twips, from the first period to the actinides.
+constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
+
 // Each run puts `count` cells with consecutive atomic numbers side by side, from a
-// column on, in the row whose top is given.
+// column on, in a row of the table.
 struct Run {
-    int top;
+    int row;
     int column;
     int first;
     int count;
 };
 
 constexpr std::array<Run, 14> periodicGrid = {{
-    {480, 3, 1, 1},
-    {480, 17, 2, 1},
-    {720, 0, 3, 2},
-    {720, 12, 5, 6},
-    {960, 0, 11, 2},
-    {960, 12, 13, 6},
-    {1200, 0, 19, 18},
-    {1440, 0, 37, 18},
-    {1680, 0, 55, 3},
-    {1680, 3, 72, 15},
-    {1920, 0, 87, 3},
-    {1920, 3, 104, 6},
-    {2280, 4, 58, 14},
-    {2520, 4, 90, 14},
+    {0, 3, 1, 1},
+    {0, 17, 2, 1},
+    {1, 0, 3, 2},
+    {1, 12, 5, 6},
+    {2, 0, 11, 2},
+    {2, 12, 13, 6},
+    {3, 0, 19, 18},
+    {4, 0, 37, 18},
+    {5, 0, 55, 3},
+    {5, 3, 72, 15},
+    {6, 0, 87, 3},
+    {6, 3, 104, 6},
+    {7, 4, 58, 14},
+    {8, 4, 90, 14},
 }};
 
 constexpr int cellsLaidOut()
@@ -50,11 +53,9 @@ constexpr int cellsLaidOut()
 }
 static_assert(cellsLaidOut() == lastElement);
 
-// The tops of the table's rows, from the first period to the actinides.
-constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
-
 constexpr int lastColumn = 17;
 
+// Where an element's cell stands: its row, as rowTops counts them, and its column.
 struct GridPlace {
     int row;
     int column;
@@ -62,11 +63,9 @@ struct GridPlace {
 
 constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
     std::array<GridPlace, catalogueRows> places {};
-    for (const Run &run : periodicGrid) {
-        const int row = int(std::find(rowTops.begin(), rowTops.end(), run.top) - rowTops.begin());
+    for (const Run &run : periodicGrid)
         for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = {row, run.column + offset};
-    }
+            places[run.first + offset] = {run.row, run.column + offset};
     return places;
 }();
 
@@ -167,15 +166,12 @@ TableView::TableView(ui::Frame *frame)
     connect(cellArray, &ui::LabelArray::clicked, this, &TableView::elementChosen);
     connect(cellArray, &ui::LabelArray::navigationKey, this, &TableView::moveKeyboard);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
-    std::array<QRect, catalogueRows> places {};
-    for (const Run &run : periodicGrid)
-        for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = twipsToPixels(120 + 240 * (run.column + offset), run.top, 255, 255);
     for (int element = 1; element <= lastElement; ++element) {
         auto *cell = new ui::Label(frame, "cells", cellArray, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setGeometry(places[element]);
+        const auto [row, column] = gridPlaces[element];
+        cell->setGeometry(twipsToPixels(120 + 240 * column, rowTops[row], 255, 255));
         cell->setAccessibleName(spokenName(catalogue[element]));
         cells[element] = cell;
         setMarked(element, false);
