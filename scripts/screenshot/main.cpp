@@ -5,12 +5,15 @@
 //   build/screenshot docs/finestra@2x.png 2
 //   build/screenshot card.png 1 card
 // The views: table (as it opens), card (the card of iron), legend (that card with its
-// legend showing), titles, and article (the first article).
+// legend showing), titles, article (the first article), marks (the table after three
+// searches by name) and keyboard (the table with the keyboard on a cell).
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -34,6 +37,15 @@ QWidget *member(const MainWindow &window, const char *array, int index)
     qFatal("no %s(%d)", array, index);
 }
 
+// A press and a release of the key, to whatever has the focus.
+void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+}
+
 bool bringUp(MainWindow &window, const QString &view)
 {
     if (view == QLatin1String("card") || view == QLatin1String("legend")) {
@@ -44,6 +56,18 @@ bool bringUp(MainWindow &window, const QString &view)
         clickOn(window.findChild<QWidget *>(QStringLiteral("textsButton")));
         if (view == QLatin1String("article"))
             clickOn(member(window, "titles", 0));
+    } else if (view == QLatin1String("marks")) {
+        auto *valueBox = window.findChild<QLineEdit *>(QStringLiteral("valueBox"));
+        for (const QString &name :
+            {QStringLiteral("ferro"), QStringLiteral("idrogeno"), QStringLiteral("uranio")}) {
+            valueBox->setText(name);
+            clickOn(window.findChild<QWidget *>(QStringLiteral("searchButton")));
+        }
+    } else if (view == QLatin1String("keyboard")) {
+        window.findChild<QWidget *>(QStringLiteral("valueBox"))->setFocus();
+        typeKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+            typeKey(key);
     } else if (view != QLatin1String("table")) {
         return false;
     }
@@ -56,7 +80,7 @@ bool bringUp(MainWindow &window, const QString &view)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || argc > 4) {
-        qWarning("usage: screenshot FILE.png [RATIO [table|card|legend|titles|article]]");
+        qWarning("usage: screenshot FILE.png [RATIO [table|card|legend|titles|article|marks|keyboard]]");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
