@@ -1,7 +1,7 @@
 // Writes the program's icons for the desktop's theme from the drawing of the
 // window's icon: a PNG at the mark's own size and a scalable SVG.
 //   icons ICON.png ICON.svg
-#include "toolkit/appearance.h"
+#include "window/application.h"
 #include "window/icon.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    prepareApplication();
+    setUpApplication();
     if (!makersMarkImage(markSide).save(QString::fromLocal8Bit(argv[1])))
         return 1;
     QFile scalable(QString::fromLocal8Bit(argv[2]));

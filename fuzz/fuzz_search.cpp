@@ -6,9 +6,9 @@
 // then takes the marks off for the next input.
 
 #include "reference.h"
-#include "toolkit/appearance.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QtWidgets>
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static char *qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     new QApplication(qtArgc, qtArgv);
-    prepareApplication();
+    setUpApplication();
     window = new Window;
     window->mainWindow.show();
     qApp->installEventFilter(&window->answerer);

@@ -1,4 +1,4 @@
-#include "toolkit/appearance.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     // Every other argument is ignored: Qt sees only the program's name.
     static int argumentCount = 1;
     QApplication app(argumentCount, argv);
-    prepareApplication();
+    setUpApplication();
     MainWindow window;
     window.show();
     return app.exec();

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "locales.h"
 #include "toolkit/appearance.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QtTest>
@@ -26,7 +27,7 @@ class Timer;
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
-        prepareApplication();                                                                                \
+        setUpApplication();                                                                                  \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -133,7 +133,7 @@ void tst_Search::panelPlaces()
     QFETCH(QRect, pixels);
     auto window = openWindow();
     QWidget *widget = control(window.get(), qPrintable(name));
-    QCOMPARE(widget->parentWidget(), control(window.get(), "tableFrame"));
+    QVERIFY(control(window.get(), "tableFrame")->isAncestorOf(widget));
     QCOMPARE(placeInWindow(widget), pixels);
     const QFontInfo font(widget->font());
     QCOMPARE(font.family(), QString("Liberation Sans"));

@@ -93,12 +93,13 @@ void tst_Window::opensOnTheTableView()
     QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->title(), QString("Elemento"));
     QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->title(), QString("Testi"));
     QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->title(), QString("Articolo"));
-    // The mark lies above the position bar, which lies above its track.
+    // The mark lies above the card's position bar, whose thumb lies above its track.
+    QWidget *card = control(window.get(), "thumb")->parentWidget();
+    QCOMPARE(control(window.get(), "track")->parentWidget(), card);
+    const QWidgetList onCard = card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(onCard.indexOf(control(window.get(), "track")) < onCard.indexOf(control(window.get(), "thumb")));
     const QWidgetList children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QVERIFY(
-        children.indexOf(control(window.get(), "track")) < children.indexOf(control(window.get(), "thumb")));
-    QVERIFY(children.indexOf(control(window.get(), "thumb"))
-        < children.indexOf(control(window.get(), "makersMark")));
+    QVERIFY(children.indexOf(card) < children.indexOf(control(window.get(), "makersMark")));
 }
 
 void tst_Window::fonts()

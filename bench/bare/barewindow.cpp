@@ -67,7 +67,7 @@ BareWindow::BareWindow()
         auto *cell = new ui::Label(frames[layout::tableView], "cells", cells, index);
         cell->setText(QString(catalogue[index].text(Field::symbol)));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setBackgroundColour(layout::categoryColours[int(catalogue[index].category)]);
+        cell->setBackgroundColour(categoryColour(catalogue[index].category));
         cell->setGeometry(places[index]);
     }
     new ui::Line(frames[layout::tableView], "separator", layout::separatorFrom, layout::separatorTo,
@@ -76,7 +76,7 @@ BareWindow::BareWindow()
     for (const layout::Control &control : layout::controls) {
         QWidget *parent = control.frame < 0 ? static_cast<QWidget *>(this) : frames[control.frame];
         QWidget *created = make(control, parent);
-        created->setGeometry(twipsToPixels(control.place));
+        created->setGeometry(control.place.pixels());
         if (control.points > 0)
             created->setFont(programFont(control.points, control.bold));
         created->setVisible(control.shown);

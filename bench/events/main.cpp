@@ -4,9 +4,9 @@
 // of "cerca". Prints one line per figure for the driver (bench/driver):
 //   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
 #include "bare/barewindow.h"
-#include "toolkit/appearance.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QtTest>
@@ -233,7 +233,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    prepareApplication();
+    setUpApplication();
     BareWindow bare;
     MainWindow program;
     for (QWidget *window : {static_cast<QWidget *>(&bare), static_cast<QWidget *>(&program)}) {

@@ -108,12 +108,10 @@ int main(int, char *argv[])
         cell->setFont(QApplication::font());
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
-        fill(cell, QPalette::Window, layout::categoryColours[int(catalogue[index].category)]);
+        fill(cell, QPalette::Window, categoryColour(catalogue[index].category));
         cell->setGeometry(places[index]);
     }
-    const QRect line
-        = QRect(QPoint(twipsToPixels(layout::separatorFrom.x()), twipsToPixels(layout::separatorFrom.y())),
-            QPoint(twipsToPixels(layout::separatorTo.x()), twipsToPixels(layout::separatorTo.y())));
+    const QRect line = QRect(layout::separatorFrom.pixels(), layout::separatorTo.pixels());
     filled(frames[layout::tableView], Qt::black)
         ->setGeometry(
             line.left() - layout::separatorWidth / 2, line.top(), layout::separatorWidth, line.height() - 1);
@@ -121,7 +119,7 @@ int main(int, char *argv[])
     for (const layout::Control &control : layout::controls) {
         QWidget *parent = control.frame < 0 ? &window : static_cast<QWidget *>(frames[control.frame]);
         QWidget *created = make(control, parent);
-        created->setGeometry(twipsToPixels(control.place));
+        created->setGeometry(control.place.pixels());
         created->setFont(control.points > 0 ? font(control.points, control.bold) : QApplication::font());
         created->setVisible(control.shown);
     }

@@ -7,8 +7,8 @@
 // The views: table (as it opens), card (the card of iron), legend (that card with its
 // legend showing), titles, article (the first article), marks (the table after three
 // searches by name) and keyboard (the table with the keyboard on a cell).
-#include "toolkit/appearance.h"
 #include "toolkit/label.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     if (argc >= 3)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication app(argc, argv);
-    prepareApplication();
+    setUpApplication();
     MainWindow window;
     window.show();
     QApplication::processEvents();

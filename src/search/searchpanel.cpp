@@ -1,9 +1,7 @@
 #include "search/searchpanel.h"
 
 #include "search/search.h"
-#include "table/tableview.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/frame.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/textbox.h"
@@ -11,43 +9,50 @@
 
 namespace {
 
-// Where the panel's controls lie, in pixels: the property list and the value box side
-// by side, and under them the comparison list, "Azzera" and "cerca".
+// Where the panel lies on the table's frame, under the grid, and where its controls
+// lie on it, in twips: the property list and the value box side by side, and under
+// them the comparison list, "Azzera" and "cerca".
 struct SearchLayout {
-    QRect propertyList;
-    QRect valueBox;
-    QRect comparisonList;
-    QRect resetButton;
-    QRect searchButton;
+    TwipsRect panel;
+    TwipsRect propertyList;
+    TwipsRect valueBox;
+    TwipsRect comparisonList;
+    TwipsRect resetButton;
+    TwipsRect searchButton;
 };
 
 constexpr SearchLayout searchLayout {
-    twipsToPixels(120, 3000, 2175, 315),
-    twipsToPixels(2400, 3000, 2055, 315),
-    twipsToPixels(120, 3360, 1335, 315),
-    twipsToPixels(1560, 3360, 735, 315),
-    twipsToPixels(2400, 3360, 735, 315),
+    {120, 3000, 4335, 315 + 360},
+    {0, 0, 2175, 315},
+    {2280, 0, 2055, 315},
+    {0, 360, 1335, 315},
+    {1440, 360, 735, 315},
+    {2280, 360, 735, 315},
 };
 
 } // namespace
 
-SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
-    : QObject(frame)
-    , table(table)
+SearchPanel::SearchPanel(QWidget *parent)
+    : QWidget(parent)
 {
-    propertyList = new ui::FocusWheelComboBox(frame, "propertyList");
-    propertyList->setGeometry(searchLayout.propertyList);
+    setObjectName(QStringLiteral("searchPanel"));
+    setGeometry(searchLayout.panel.pixels());
+    // A pointer move between the controls goes on to the frame, as if the panel were
+    // not there.
+    setMouseTracking(true);
+    propertyList = new ui::FocusWheelComboBox(this, "propertyList");
+    propertyList->setGeometry(searchLayout.propertyList.pixels());
     propertyList->setText(QStringLiteral("Nome"));
-    valueBox = new ui::TextBox(frame, "valueBox");
-    valueBox->setGeometry(searchLayout.valueBox);
-    comparisonList = new ui::FocusWheelComboBox(frame, "comparisonList");
-    comparisonList->setGeometry(searchLayout.comparisonList);
+    valueBox = new ui::TextBox(this, "valueBox");
+    valueBox->setGeometry(searchLayout.valueBox.pixels());
+    comparisonList = new ui::FocusWheelComboBox(this, "comparisonList");
+    comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new ui::KeyReportingButton(frame, "resetButton", QStringLiteral("Azzera"));
-    resetButton->setGeometry(searchLayout.resetButton);
-    searchButton = new ui::KeyReportingButton(frame, "searchButton", QStringLiteral("cerca"));
-    searchButton->setGeometry(searchLayout.searchButton);
+    resetButton = new ui::KeyReportingButton(this, "resetButton", QStringLiteral("Azzera"));
+    resetButton->setGeometry(searchLayout.resetButton.pixels());
+    searchButton = new ui::KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
+    searchButton->setGeometry(searchLayout.searchButton.pixels());
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -66,7 +71,7 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
 
     connect(propertyList, &QComboBox::activated, this, &SearchPanel::showComparisonIfNumeric);
     connect(propertyList, &ui::FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
-    connect(resetButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::reset);
+    connect(resetButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::resetSearch);
     connect(searchButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::search);
 }
 
@@ -80,21 +85,19 @@ void SearchPanel::showComparisonIfNumeric()
     comparisonList->setVisible(isNumericProperty(propertyList->text()));
 }
 
-// Marks only ever accumulate; "Azzera" takes them off.
 void SearchPanel::search()
 {
-    const std::optional<std::vector<int>> found
+    const std::optional<std::vector<int>> elements
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
-    if (!found)
+    if (!elements)
         return;
-    for (int element : *found)
-        table->markAsFound(element);
-    if (found->empty())
-        ui::showMessage(valueBox->window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
+    emit found(*elements);
+    if (elements->empty())
+        ui::showMessage(window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
 }
 
-void SearchPanel::reset()
+void SearchPanel::resetSearch()
 {
-    table->clearMarks();
+    emit reset();
     valueBox->setText(QString());
 }

@@ -1,6 +1,5 @@
 #include "table/tableview.h"
 
-#include "catalogue/colours.h"
 #include "toolkit/appearance.h"
 #include "toolkit/frame.h"
 #include "toolkit/highlight.h"
@@ -129,23 +128,26 @@ struct CellLook {
     bool bold;
     QColor outline;
 };
-constexpr CellLook foundLook {foundMagenta, true, QColor(0x00, 0x00, 0x00)};
+constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
 constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+// How long the hint shows, and then the credit line, in milliseconds.
+constexpr int hintMs = 5000;
+constexpr int creditMs = 5000;
 
-// The view's other places: the separator's ends in twips, which set its line apart
+// The view's other places, in twips: the separator's ends, which set its line apart
 // from the cells between lanthanum and hafnium and between actinium and
-// rutherfordium, and the hint under the search panel in pixels.
+// rutherfordium, and the hint under the search panel.
 struct TableLayout {
-    QPoint separatorFrom;
-    QPoint separatorTo;
-    QRect hint;
+    TwipsPoint separatorFrom;
+    TwipsPoint separatorTo;
+    TwipsRect hint;
 };
 
-constexpr TableLayout tableLayout {QPoint(860, 1680), QPoint(860, 2160), twipsToPixels(360, 3720, 3855, 375)};
+constexpr TableLayout tableLayout {{860, 1680}, {860, 2160}, {360, 3720, 3855, 375}};
 
 // "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
 // wants it, and the symbol the cell shows, by which a sighted helper points to it.
@@ -159,30 +161,31 @@ QString spokenName(const Element &element)
 
 } // namespace
 
-TableView::TableView(ui::Frame *frame)
-    : QObject(frame)
+TableView::TableView(QWidget *parent)
+    : ui::Frame(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
 {
+    resize(viewFrameSize);
     cellArray = new ui::LabelArray(this);
     connect(cellArray, &ui::LabelArray::clicked, this, &TableView::elementChosen);
     connect(cellArray, &ui::LabelArray::navigationKey, this, &TableView::moveKeyboard);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new ui::Label(frame, "cells", cellArray, element);
+        auto *cell = new ui::Label(this, "cells", cellArray, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         const auto [row, column] = gridPlaces[element];
-        cell->setGeometry(twipsToPixels(120 + 240 * column, rowTops[row], 255, 255));
+        cell->setGeometry(TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels());
         cell->setAccessibleName(spokenName(catalogue[element]));
         cells[element] = cell;
         setMarked(element, false);
     }
-    new ui::Line(frame, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
-    highlight = new ui::Highlight(cellArray, frame, 1);
+    new ui::Line(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
+    highlight = new ui::Highlight(cellArray, this, 1);
     connect(highlight, &ui::Highlight::moved, this, &TableView::paintRed);
 
-    hint = ui::hiddenNote(frame, "tableHint", tableLayout.hint);
+    hint = ui::hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
-    hintTimer = new ui::Timer(this, "tableHintTimer", tableHintMs);
+    hintTimer = new ui::Timer(this, "tableHintTimer", hintMs);
     creditTimer = new ui::Timer(this, "creditTimer", creditMs);
     connect(hintTimer, &ui::Timer::timeout, this, &TableView::showCredits);
     connect(creditTimer, &ui::Timer::timeout, this, &TableView::hideHint);
@@ -229,9 +232,11 @@ void TableView::paintRed()
     redCell = red;
 }
 
-void TableView::markAsFound(int element)
+// Marks only ever accumulate; clearMarks() takes them off.
+void TableView::mark(const std::vector<int> &elements)
 {
-    setMarked(element, true);
+    for (int element : elements)
+        setMarked(element, true);
 }
 
 void TableView::clearMarks()

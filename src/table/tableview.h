@@ -1,33 +1,31 @@
-// The table view: the 109 cells in the periodic table's grid and the separator line,
-// painted in their category colours with the cell under the pointer or the keyboard
-// in red, and the "?" hint below the grid, followed by the credit line. Choosing a
-// cell, by a click or by Enter or Space, asks for its card; the arrow keys, Home and
-// End move among the cells as the eye reads the table. The search marks cells through markAsFound() and
-// clearMarks(), which own the cells' text colour and boldness, while the painting owns their backgrounds.
+// The table view: the 109 cells in the periodic table's grid, in their category
+// colours with the one under the pointer or the keyboard in red, the separator line
+// and the "?" hint, followed by the credit line. The marks own the cells' text colour
+// and boldness, the painting their backgrounds.
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
 
 #include <QList>
-#include <QObject>
 
 #include <array>
+#include <vector>
 
 class QWidget;
 namespace ui {
-class Frame;
 class Label;
 class LabelArray;
 class Timer;
 } // namespace ui
 
-class TableView : public QObject {
+class TableView : public ui::Frame {
     Q_OBJECT
 public:
-    explicit TableView(ui::Frame *frame);
+    explicit TableView(QWidget *parent);
 
-    void markAsFound(int element);
+    void mark(const std::vector<int> &elements);
     void clearMarks();
 
     void showHint();

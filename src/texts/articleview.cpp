@@ -10,30 +10,31 @@
 
 namespace {
 
-// The title stands over the box, and sizes itself to its text.
+// In twips: the title over the box, which sizes itself to its text, and the box.
 struct ArticleLayout {
-    QPoint title;
-    QRect box;
+    TwipsPoint title;
+    TwipsRect box;
 };
 
-constexpr ArticleLayout articleLayout {
-    QPoint(twipsToPixels(120), twipsToPixels(240)), twipsToPixels(120, 480, 4335, 3615)};
+constexpr ArticleLayout articleLayout {{120, 240}, {120, 480, 4335, 3615}};
 
 const QString hintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
+constexpr QColor titleRed(0xFF, 0x00, 0x00);
 
 } // namespace
 
-ArticleView::ArticleView(ui::Frame *frame)
-    : QObject(frame)
+ArticleView::ArticleView(QWidget *parent)
+    : ui::Frame(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
-    title = new ui::Label(frame, "articleTitle");
+    resize(viewFrameSize);
+    title = new ui::Label(this, "articleTitle");
     title->setFont(captionFont());
-    title->setTextColour(articleTitleRed);
-    title->move(articleLayout.title);
+    title->setTextColour(titleRed);
+    title->move(articleLayout.title.pixels());
     title->setAutoSize(true);
     title->setText(QStringLiteral("Titolo"));
-    articleBox = new ui::LockedTextBox(frame, "articleBox");
-    articleBox->setGeometry(articleLayout.box);
+    articleBox = new ui::LockedTextBox(this, "articleBox");
+    articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
     hintTimer = new ui::Timer(this, "articleHintTimer", textsHintMs);

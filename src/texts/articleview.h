@@ -2,21 +2,20 @@
 // Its "?" hint takes the box's place for four seconds and then gives the article back.
 #pragma once
 
-#include <QObject>
+#include "toolkit/frame.h"
+
 #include <QString>
 
-class QWidget;
 namespace ui {
-class Frame;
 class Label;
 class LockedTextBox;
 class Timer;
 } // namespace ui
 
-class ArticleView : public QObject {
+class ArticleView : public ui::Frame {
     Q_OBJECT
 public:
-    explicit ArticleView(ui::Frame *frame);
+    explicit ArticleView(QWidget *parent);
 
     void open(int article);
     void showHint();

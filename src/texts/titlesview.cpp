@@ -13,29 +13,30 @@ namespace {
 
 constexpr QColor black(0x00, 0x00, 0x00);
 
-// The first title's top left corner and the height of each title, which is also the
-// step from one to the next, in twips; the hint under them, in pixels.
+// In twips: the first title's top left corner and the height of each title, which is
+// also the step from one to the next; the hint under them.
 struct TitlesLayout {
     int left;
     int firstTop;
     int titleHeight;
-    QRect hint;
+    TwipsRect hint;
 };
 
-constexpr TitlesLayout titlesLayout {120, 600, 240, twipsToPixels(120, 3720, 4335, 255)};
+constexpr TitlesLayout titlesLayout {120, 600, 240, {120, 3720, 4335, 255}};
 
 } // namespace
 
-TitlesView::TitlesView(ui::Frame *frame)
-    : QObject(frame)
+TitlesView::TitlesView(QWidget *parent)
+    : ui::Frame(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
 {
+    resize(viewFrameSize);
     auto *titleArray = new ui::LabelArray(this);
     connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::choose);
     connect(titleArray, &ui::LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
     // A title keeps the toolkit's text colour until the pointer first moves over the
     // view or the keyboard first enters the titles.
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new ui::Label(frame, "titles", titleArray, article);
+        auto *title = new ui::Label(this, "titles", titleArray, article);
         title->setFont(captionFont());
         title->move(twipsToPixels(titlesLayout.left),
             twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
@@ -46,10 +47,10 @@ TitlesView::TitlesView(ui::Frame *frame)
         title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
-    highlight = new ui::Highlight(titleArray, frame, 0);
+    highlight = new ui::Highlight(titleArray, this, 0);
     connect(highlight, &ui::Highlight::moved, this, &TitlesView::paintRed);
 
-    hint = ui::hiddenNote(frame, "titlesHint", titlesLayout.hint);
+    hint = ui::hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
     hintTimer = new ui::Timer(this, "titlesHintTimer", textsHintMs);
     connect(hintTimer, &ui::Timer::timeout, this, &TitlesView::hideHint);
 }

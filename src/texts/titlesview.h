@@ -11,10 +11,10 @@
 
 #include <array>
 
-class TitlesView : public QObject {
+class TitlesView : public ui::Frame {
     Q_OBJECT
 public:
-    explicit TitlesView(ui::Frame *frame);
+    explicit TitlesView(QWidget *parent);
 
     void showHint();
 

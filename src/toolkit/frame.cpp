@@ -14,6 +14,8 @@ Frame::Frame(QWidget *parent, const char *name, const QString &title, const QFon
 {
     setObjectName(QString::fromLatin1(name));
     setMouseTracking(true);
+    // A screen reader names the frame by the title it draws.
+    setAccessibleName(title);
 }
 
 void Frame::mouseMoveEvent(QMouseEvent *event)

@@ -1,20 +1,16 @@
 #include "toolkit/line.h"
 
-#include "toolkit/twips.h"
-
 #include <QPainter>
 
 namespace ui {
 
-Line::Line(QWidget *parent, const char *name, QPoint from, QPoint to, int width)
+Line::Line(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width)
     : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The line's pixels are centred on the path from one end to the other.
-    const QRect path = QRect(QPoint(twipsToPixels(from.x()), twipsToPixels(from.y())),
-        QPoint(twipsToPixels(to.x()), twipsToPixels(to.y())))
-                           .normalized();
+    const QRect path = QRect(from.pixels(), to.pixels()).normalized();
     const int before = width / 2;
     if (path.width() == 1)
         setGeometry(path.left() - before, path.top(), width, path.height() - 1);

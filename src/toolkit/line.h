@@ -2,6 +2,8 @@
 // its siblings; pointer events pass through it to whatever lies below.
 #pragma once
 
+#include "toolkit/twips.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -9,8 +11,8 @@ namespace ui {
 class Line : public QWidget {
     Q_OBJECT
 public:
-    // Ends in twips, width in pixels.
-    Line(QWidget *parent, const char *name, QPoint from, QPoint to, int width);
+    // The width in pixels.
+    Line(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
