@@ -50,7 +50,7 @@ QByteArray svg(const std::vector<MarkLayer> &mark)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
         + side + "\" height=\"" + side + "\" viewBox=\"0 0 " + side + ' ' + side + "\">\n";
     for (const MarkLayer &layer : mark)
-        text += "<path fill=\"" + layer.colour.name().toLatin1() + "\" fill-rule=\""
+        text += "<path fill=\"" + layer.color.name().toLatin1() + "\" fill-rule=\""
             + (layer.outline.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") + "\" d=\""
             + pathData(layer.outline) + "\"/>\n";
     return text + "</svg>\n";

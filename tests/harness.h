@@ -17,10 +17,8 @@
 #include <type_traits>
 
 class QKeyEvent;
-namespace ui {
 class Label;
 class Timer;
-} // namespace ui
 
 // Like QTEST_MAIN, with the program's style, palette and fonts.
 #define TAVOLA_TEST_MAIN(TestClass)                                                                          \
@@ -75,14 +73,12 @@ Control *control(
 
 // A cell of the table (1 to 109), a title (0 to 9) and a timer, each failing the test
 // as control() does.
-ui::Label *cell(
-    const QWidget *window, int index, std::source_location where = std::source_location::current());
-ui::Label *title(
-    const QWidget *window, int index, std::source_location where = std::source_location::current());
-ui::Timer *timer(
+Label *cell(const QWidget *window, int index, std::source_location where = std::source_location::current());
+Label *title(const QWidget *window, int index, std::source_location where = std::source_location::current());
+Timer *timer(
     const QWidget *window, const char *name, std::source_location where = std::source_location::current());
 // The clock that makes the timer tick through the event loop.
-QTimer *clockOf(const ui::Timer *timer, std::source_location where = std::source_location::current());
+QTimer *clockOf(const Timer *timer, std::source_location where = std::source_location::current());
 // The names of the window's timers that are enabled, in a fixed order.
 QStringList enabledTimers(const QWidget *window);
 
@@ -157,23 +153,23 @@ QStringList search(
 void tick(const QWidget *window, const char *timerName,
     std::source_location where = std::source_location::current());
 
-// The colour of the window's pixel at a point, as grabbed from the screen.
+// The color of the window's pixel at a point, as grabbed from the screen.
 QColor pixel(QWidget *window, QPoint inWindow);
 
 // Which view the shown controls make up, by the window's visibility table: "table",
 // "card", "titles" or "article"; anything else describes what does not fit.
 QString viewShown(const QWidget *window);
 
-// Everything a view switch must leave alone, as text to compare: captions, colours,
+// Everything a view switch must leave alone, as text to compare: captions, colors,
 // fonts and visibility of every label, shape, button, list and text box, except the
 // visibility of the controls that belong to a view.
 QStringList snapshot(const QWidget *window);
 
-// The colours of the four categories, written out here rather than taken from the
+// The colors of the four categories, written out here rather than taken from the
 // program: code 1 (hydrogen, helium and groups 13 to 18) to 4 (the lanthanides and
 // actinides drawn apart), or a catalogue row's category.
-QColor colourOfCategory(int code);
-QColor colourOfCategory(Category category);
+QColor colorOfCategory(int code);
+QColor colorOfCategory(Category category);
 
 // The names of the card's nine value labels, and their captions, name first, in the
 // order the card fills them.

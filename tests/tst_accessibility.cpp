@@ -53,14 +53,14 @@ QList<int> cellsDescribed(const QWidget *window, const QString &text)
 }
 
 // "cells 26", "titles 0", or the name of a label of its own.
-ui::Label *labelCalled(const QWidget *window, const QString &label)
+Label *labelCalled(const QWidget *window, const QString &label)
 {
     const QString name = label.section(u' ', 0, 0);
     if (name == u"cells")
         return cell(window, label.section(u' ', 1).toInt());
     if (name == u"titles")
         return title(window, label.section(u' ', 1).toInt());
-    return control<ui::Label>(window, qPrintable(name));
+    return control<Label>(window, qPrintable(name));
 }
 
 QAccessibleActionInterface *actions(QWidget *control)
@@ -133,7 +133,7 @@ void tst_Accessibility::cellsNameTheirElements()
     QFETCH(int, index);
     QFETCH(QString, expected);
     auto window = openWindow();
-    ui::Label *label = cell(window.get(), index);
+    Label *label = cell(window.get(), index);
     QCOMPARE(name(label), expected);
     QCOMPARE(description(label), unmarked);
     QCOMPARE(reader(label)->role(), QAccessible::StaticText);
@@ -271,8 +271,8 @@ void tst_Accessibility::listsAndBoxesSayWhatTheyHold()
 void tst_Accessibility::listsReadOutWhatTheyShow()
 {
     auto window = openWindow();
-    auto *propertyList = control<ui::FocusWheelComboBox>(window.get(), "propertyList");
-    auto *comparisonList = control<ui::FocusWheelComboBox>(window.get(), "comparisonList");
+    auto *propertyList = control<FocusWheelComboBox>(window.get(), "propertyList");
+    auto *comparisonList = control<FocusWheelComboBox>(window.get(), "comparisonList");
     QCOMPARE(reader(propertyList)->text(QAccessible::Value), QString("Nome"));
     pick(propertyList, "Peso atomico");
     pick(comparisonList, "Minore di");
@@ -365,7 +365,7 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
     QFETCH(bool, tabStop);
     auto window = openWindow();
     openView(window.get(), view);
-    ui::Label *found = labelCalled(window.get(), label);
+    Label *found = labelCalled(window.get(), label);
     QCOMPARE(shown(found), onScreen);
     QStringList offered;
     if (pressable && tabStop)
@@ -424,12 +424,12 @@ void tst_Accessibility::pressingOpensWhatAClickOpens()
     }
     auto window = openWindow();
     openView(window.get(), view);
-    ui::Label *pressed = labelCalled(window.get(), label);
-    QSignalSpy clicks(pressed->array(), &ui::LabelArray::clicked);
+    Label *pressed = labelCalled(window.get(), label);
+    QSignalSpy clicks(pressed->array(), &LabelArray::clicked);
     pressThroughTheReader(pressed);
     QCOMPARE(clicks, (QList<QVariantList> {{pressed->index()}}));
     QCOMPARE(viewShown(window.get()), opened);
-    QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->text(), caption);
+    QCOMPARE(control<Label>(window.get(), qPrintable(shows))->text(), caption);
     QCOMPARE(name(control(window.get(), qPrintable(shows))), caption);
     QCOMPARE(snapshot(window.get()), afterTheClick);
 }

@@ -3,8 +3,8 @@
 
 #include "harness.h"
 
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +34,8 @@ int thumbLeft(const QWidget *window)
     return placeInWindow(control(window, "thumb")).left();
 }
 
-// Where the card's own colour shows: inside the border, clear of every text.
-QColor cardColourOnScreen(QWidget *window)
+// Where the card's own color shows: inside the border, clear of every text.
+QColor cardColorOnScreen(QWidget *window)
 {
     return pixel(window, cardBackgroundInWindow.bottomRight() - QPoint(3, 3));
 }
@@ -76,7 +76,7 @@ void tst_Card::filledForHydrogenAtStartUp()
     QVERIFY(!shown(control(window.get(), "cardFrame")));
     QCOMPARE(cardCaptions(window.get()),
         QStringList({"idrogeno", "1", "H", "1,008", "-1+1", "-259", "-253", "1312", "2,1"}));
-    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->fillColour(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(control<ColorBox>(window.get(), "cardBackground")->fillColor(), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(thumbLeft(window.get()), 24);
 }
 
@@ -127,7 +127,7 @@ void tst_Card::labels()
     QFETCH(QString, toolTip);
     auto window = openWindow();
     click(cell(window.get(), 26));
-    auto *label = control<ui::Label>(window.get(), qPrintable(name));
+    auto *label = control<Label>(window.get(), qPrintable(name));
     QCOMPARE(placeInWindow(label), pixels);
     const QFontInfo font(label->font());
     QCOMPARE(font.family(), QString("Liberation Sans"));
@@ -136,8 +136,8 @@ void tst_Card::labels()
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->toolTip(), toolTip);
     const QColor text = name == "atomicNumberValue" ? QColor(0x01, 0x00, 0x00) : QColor(Qt::black);
-    QCOMPARE(label->textColour(), text);
-    // Transparent: the card's colour shows in the corner that the text leaves free.
+    QCOMPARE(label->textColor(), text);
+    // Transparent: the card's color shows in the corner that the text leaves free.
     QCOMPARE(pixel(window.get(), pixels.bottomRight() - QPoint(2, 2)), QColor(0xFF, 0xC0, 0xC0));
     const QWidgetList onCard = control(window.get(), "cardFrame")->findChildren<QWidget *>();
     QVERIFY(onCard.indexOf(control(window.get(), "cardBackground")) < onCard.indexOf(label));
@@ -157,7 +157,7 @@ void tst_Card::labelsBreakLongTextAtBlanks()
 {
     auto window = openWindow();
     click(cell(window.get(), 26));
-    auto *label = control<ui::Label>(window.get(), "ionisationEnergyValue");
+    auto *label = control<Label>(window.get(), "ionisationEnergyValue");
     label->setText("-Energia di ioniz- zazione (kJ/mol)");
     const QImage drawn = label->grab().toImage();
     const auto inked = [&drawn](int y) {
@@ -209,8 +209,8 @@ void tst_Card::showsTheRow()
     openCard(window.get(), row);
     QCOMPARE(viewShown(window.get()), QString("card"));
     QCOMPARE(cardCaptions(window.get()), captions.split(' '));
-    QCOMPARE(control<ui::Shape>(window.get(), "cardBackground")->fillColour(), colourOfCategory(code));
-    QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(code));
+    QCOMPARE(control<ColorBox>(window.get(), "cardBackground")->fillColor(), colorOfCategory(code));
+    QCOMPARE(cardColorOnScreen(window.get()), colorOfCategory(code));
     QCOMPARE(thumbLeft(window.get()), thumb);
 }
 
@@ -327,7 +327,7 @@ void tst_Card::steps()
         const Passed *row = passed(rows[step]);
         QVERIFY2(row, "the row is among those written out above");
         QCOMPARE(onCard().mid(0, 2), QStringList({row->name, row->number}));
-        QCOMPARE(cardColourOnScreen(window.get()), colourOfCategory(row->code));
+        QCOMPARE(cardColorOnScreen(window.get()), colorOfCategory(row->code));
         QCOMPARE(thumbLeft(window.get()), thumbs[step]);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);

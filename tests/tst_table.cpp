@@ -1,10 +1,10 @@
-// The table view: the cells in their grid and colours, the red cell under the
+// The table view: the cells in their grid and colors, the red cell under the
 // pointer, and the click that opens a card.
 
 #include "harness.h"
 
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
 
 class tst_Table : public QObject {
     Q_OBJECT
@@ -13,7 +13,7 @@ private slots:
     void cells();
     void everyCellCaptionedAndCentred();
     void separatorLiesOverTheCells();
-    void startUpColours();
+    void startUpColors();
     void hoverLeavesOneRedCell_data();
     void hoverLeavesOneRedCell();
     void backgroundClearsTheRed();
@@ -21,7 +21,7 @@ private slots:
     void leavingTheTableKeepsTheRed();
     void clickedCellIsRedOnReturn();
     void clickOpensTheCard();
-    void cardAndCellShareTheirColour();
+    void cardAndCellShareTheirColor();
     void marksSurviveHover();
     void movesRepaintOnlyCellsThatChange();
     void keysMoveAsTheEyeReads_data();
@@ -40,7 +40,7 @@ namespace {
 const QColor red(0xFF, 0x00, 0x00);
 
 // A point of the cell that no symbol, neighbour or separator covers.
-QPoint backgroundOf(const ui::Label *tableCell)
+QPoint backgroundOf(const Label *tableCell)
 {
     return placeInWindow(tableCell).topLeft() + QPoint(3, 2);
 }
@@ -49,19 +49,19 @@ QList<int> redCells(const QWidget *window)
 {
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index)
-        if (cell(window, index)->backgroundColour() == red)
+        if (cell(window, index)->backgroundColor() == red)
             found << index;
     return found;
 }
 
-// Cells whose background on screen is not their category colour.
-QList<int> cellsOffTheirColour(QWidget *window)
+// Cells whose background on screen is not their category color.
+QList<int> cellsOffTheirColor(QWidget *window)
 {
     const QImage screen = window->grab().toImage();
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index)
         if (screen.pixelColor(backgroundOf(cell(window, index)))
-            != colourOfCategory(catalogue[index].category))
+            != colorOfCategory(catalogue[index].category))
             found << index;
     return found;
 }
@@ -88,7 +88,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            painted << static_cast<ui::Label *>(watched)->index();
+            painted << static_cast<Label *>(watched)->index();
         return false;
     }
 
@@ -129,10 +129,10 @@ void tst_Table::everyCellCaptionedAndCentred()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const ui::Label *tableCell = cell(window.get(), index);
+        const Label *tableCell = cell(window.get(), index);
         QCOMPARE(tableCell->text(), QString(catalogue[index].text(Field::symbol)));
         QCOMPARE(tableCell->alignment(), Qt::AlignCenter);
-        QCOMPARE(tableCell->textColour(), QColor(Qt::black));
+        QCOMPARE(tableCell->textColor(), QColor(Qt::black));
         QCOMPARE(tableCell->font(), window->font());
     }
 }
@@ -147,14 +147,14 @@ void tst_Table::separatorLiesOverTheCells()
         QCOMPARE(pixel(window.get(), QPoint(line.left() + 1, y)), QColor(Qt::black));
 }
 
-void tst_Table::startUpColours()
+void tst_Table::startUpColors()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index)
-        QCOMPARE(cell(window.get(), index)->backgroundColour(), colourOfCategory(catalogue[index].category));
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
-    QCOMPARE(cell(window.get(), 3)->backgroundColour(), QColor(0xFF, 0x80, 0x00));
-    QCOMPARE(cell(window.get(), 58)->backgroundColour(), QColor(0x00, 0xC0, 0xC0));
+        QCOMPARE(cell(window.get(), index)->backgroundColor(), colorOfCategory(catalogue[index].category));
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int>());
+    QCOMPARE(cell(window.get(), 3)->backgroundColor(), QColor(0xFF, 0x80, 0x00));
+    QCOMPARE(cell(window.get(), 58)->backgroundColor(), QColor(0x00, 0xC0, 0xC0));
 }
 
 // The pointer visits the cells in turn; the last one is red and no other.
@@ -185,7 +185,7 @@ void tst_Table::hoverLeavesOneRedCell()
     moveOver(cell(window.get(), visited.last()), offset + QPoint(1, 1));
     QCOMPARE(redCells(window.get()), QList<int> {red});
     QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), red))), ::red);
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int> {red});
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int> {red});
 }
 
 void tst_Table::backgroundClearsTheRed()
@@ -194,7 +194,7 @@ void tst_Table::backgroundClearsTheRed()
     moveOver(cell(window.get(), 26));
     moveTo(window.get(), tableBackground);
     QCOMPARE(redCells(window.get()), QList<int>());
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int>());
 }
 
 void tst_Table::leavingTheTableKeepsTheRed_data()
@@ -238,7 +238,7 @@ void tst_Table::clickOpensTheCard()
 }
 
 // The table paints by fixed sets of cells, the card by the row's category.
-void tst_Table::cardAndCellShareTheirColour()
+void tst_Table::cardAndCellShareTheirColor()
 {
     auto window = openWindow();
     const QImage table = window->grab().toImage();
@@ -250,15 +250,15 @@ void tst_Table::cardAndCellShareTheirColour()
     }
 }
 
-// The search marks a cell by its text colour and boldness, which painting leaves alone.
+// The search marks a cell by its text color and boldness, which painting leaves alone.
 void tst_Table::marksSurviveHover()
 {
     auto window = openWindow();
-    ui::Label *marked = cell(window.get(), 26);
-    marked->setTextColour(QColor(0xFF, 0x00, 0xFF));
+    Label *marked = cell(window.get(), 26);
+    marked->setTextColor(QColor(0xFF, 0x00, 0xFF));
     marked->setBold(true);
     moveOver(marked);
-    QCOMPARE(marked->backgroundColour(), red);
+    QCOMPARE(marked->backgroundColor(), red);
     const QImage drawn = marked->grab().toImage();
     bool magentaText = false;
     for (int y = 0; y < drawn.height(); ++y)
@@ -267,12 +267,12 @@ void tst_Table::marksSurviveHover()
     QVERIFY2(magentaText, "the marked symbol shows on the red");
     moveOver(cell(window.get(), 27));
     moveTo(window.get(), tableBackground);
-    QCOMPARE(marked->textColour(), QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(marked->textColor(), QColor(0xFF, 0x00, 0xFF));
     QVERIFY(marked->bold());
-    QCOMPARE(marked->backgroundColour(), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(marked->backgroundColor(), QColor(0xFF, 0xC0, 0xC0));
 }
 
-// Every move paints all 109 cells, but only a cell whose colour changes is drawn
+// Every move paints all 109 cells, but only a cell whose color changes is drawn
 // again.
 void tst_Table::movesRepaintOnlyCellsThatChange()
 {
@@ -340,7 +340,7 @@ void tst_Table::keysMoveAsTheEyeReads()
         typeKey(window.get(), Qt::Key(key));
     QCOMPARE(focused(), QStringLiteral("cells %1").arg(to));
     QCOMPARE(redCells(window.get()), QList<int> {to});
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int> {to});
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int> {to});
     QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), to))), red);
 }
 
@@ -421,7 +421,7 @@ void tst_Table::enterAndSpaceOpenWhatAClickOpens()
              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
         typeKey(window.get(), step);
     QCOMPARE(focused(), QString("cells 26"));
-    QSignalSpy clicks(cell(window.get(), 26)->array(), &ui::LabelArray::clicked);
+    QSignalSpy clicks(cell(window.get(), 26)->array(), &LabelArray::clicked);
     pressRow(window.get(), key, repeats);
     QCOMPARE(clicks, (QList<QVariantList> {{26}}));
     QCOMPARE(viewShown(window.get()), QString("card"));
@@ -475,7 +475,7 @@ void tst_Table::oneRedCellForThePointerAndTheKeyboard()
         } else
             typeKey(window.get(), keys.value(step));
         QCOMPARE(redCells(window.get()), reds[at]);
-        QCOMPARE(cellsOffTheirColour(window.get()), reds[at]);
+        QCOMPARE(cellsOffTheirColor(window.get()), reds[at]);
     }
 }
 

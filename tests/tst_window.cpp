@@ -3,9 +3,9 @@
 
 #include "harness.h"
 
-#include "toolkit/frame.h"
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
+#include "toolkit/titledpanel.h"
 
 class tst_Window : public QObject {
     Q_OBJECT
@@ -80,7 +80,7 @@ void tst_Window::places()
     QCOMPARE(placeInWindow(widget), pixels);
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), caption);
-    if (auto *label = qobject_cast<ui::Label *>(widget))
+    if (auto *label = qobject_cast<Label *>(widget))
         QCOMPARE(label->text(), caption);
 }
 
@@ -88,11 +88,11 @@ void tst_Window::opensOnTheTableView()
 {
     auto window = openWindow();
     QCOMPARE(viewShown(window.get()), QString("table"));
-    QCOMPARE(
-        control<ui::Frame>(window.get(), "tableFrame")->title(), QString("Sistema periodico degli elementi"));
-    QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->title(), QString("Elemento"));
-    QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->title(), QString("Testi"));
-    QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->title(), QString("Articolo"));
+    QCOMPARE(control<TitledPanel>(window.get(), "tableFrame")->title(),
+        QString("Sistema periodico degli elementi"));
+    QCOMPARE(control<TitledPanel>(window.get(), "cardFrame")->title(), QString("Elemento"));
+    QCOMPARE(control<TitledPanel>(window.get(), "titlesFrame")->title(), QString("Testi"));
+    QCOMPARE(control<TitledPanel>(window.get(), "articleFrame")->title(), QString("Articolo"));
     // The mark lies above the card's position bar, whose thumb lies above its track.
     QWidget *card = control(window.get(), "thumb")->parentWidget();
     QCOMPARE(control(window.get(), "track")->parentWidget(), card);
@@ -175,7 +175,7 @@ void tst_Window::onlyALeftClickOverTheControlOpens()
     QTest::mouseRelease(window->windowHandle(), button, {}, release);
     QCOMPARE(viewShown(window.get()), view);
     QCOMPARE(cardCaptions(window.get()).first(), cardName);
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), articleTitle);
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), articleTitle);
     if (articleTitle == "Metalli")
         QVERIFY(articleText(window.get()).startsWith("Un metallo è un elemento i cui atomi"));
     else

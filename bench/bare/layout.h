@@ -1,5 +1,5 @@
 // The reference windows' layout: the program's controls at the program's places, in
-// its fonts and colours, written out once for the bare window, made of the toolkit's
+// its fonts and colors, written out once for the bare window, made of the toolkit's
 // classes, and for the plain window, made of Qt's own widgets.
 #pragma once
 
@@ -55,7 +55,7 @@ struct Control {
     double points = 0; // 0 for the default font
     bool bold = false;
     bool centred = false;
-    QColor colour = {}; // a label's text or a shape's fill; none for the default
+    QColor color = {}; // a label's text or a shape's fill; none for the default
 };
 
 enum View { tableView, cardView, titlesView, articleView };

@@ -45,7 +45,7 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
+        for (QObject *cell : window->findChildren<Label *>(QStringLiteral("cells")))
             cell->installEventFilter(this);
     }
 
@@ -61,7 +61,7 @@ protected:
 
 QPoint centreOf(const QWidget *window, int index)
 {
-    for (const ui::Label *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
+    for (const Label *cell : window->findChildren<Label *>(QStringLiteral("cells")))
         if (cell->index() == index)
             return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
     qFatal("no cell %d", index);
@@ -87,12 +87,12 @@ PerMove movesBetween(QWidget *window, QPoint from, QPoint to, int moves)
 }
 
 // Stands in for a hover on the bare window: the cell under the pointer and the one
-// it has left are repainted, as the program must repaint them, with no colour set.
+// it has left are repainted, as the program must repaint them, with no color set.
 class RepaintUnderPointer : public QObject {
 public:
     explicit RepaintUnderPointer(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
+        for (QObject *cell : window->findChildren<Label *>(QStringLiteral("cells")))
             cell->installEventFilter(this);
     }
 
@@ -198,7 +198,7 @@ double boxAlone(QWidget *window)
         answerTheBox(window);
         QElapsedTimer clock;
         clock.start();
-        ui::showMessage(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
+        showMessage(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
         QCoreApplication::processEvents();
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
     }

@@ -31,7 +31,7 @@ void clickOn(QWidget *control)
 
 QWidget *member(const MainWindow &window, const char *array, int index)
 {
-    for (ui::Label *label : window.findChildren<ui::Label *>(QString::fromLatin1(array)))
+    for (Label *label : window.findChildren<Label *>(QString::fromLatin1(array)))
         if (label->index() == index)
             return label;
     qFatal("no %s(%d)", array, index);

@@ -1,11 +1,11 @@
 #include "card/cardview.h"
 
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
+#include "toolkit/colorbox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -61,8 +61,8 @@ constexpr std::array<CardField, fieldCount> cardFields = {{
 
 static_assert(inFieldOrder(cardFields));
 
-// The card's atomic number has a fixed colour of its own, where the other values take
-// the palette's text colour: a change of palette leaves it as it is. It is one step of
+// The card's atomic number has a fixed color of its own, where the other values take
+// the palette's text color: a change of palette leaves it as it is. It is one step of
 // red off black, so that it never reads as the default and yet looks black.
 constexpr QColor atomicNumberInk(0x01, 0x00, 0x00);
 // How long the legend shows, in milliseconds.
@@ -95,9 +95,9 @@ constexpr StripButton nextRow {"nextButton", u">", TwipsRect {4320, 4200, 255, 2
 constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
-ui::KeyReportingButton *stripButton(QWidget *view, const StripButton &row)
+KeyReportingButton *stripButton(QWidget *view, const StripButton &row)
 {
-    auto *button = new ui::KeyReportingButton(view, row.name, row.text.toString());
+    auto *button = new KeyReportingButton(view, row.name, row.text.toString());
     button->setGeometry(row.place);
     button->setAccessibleName(row.accessibleName.toString());
     button->setAccessibleDescription(row.description.toString());
@@ -111,16 +111,16 @@ CardView::CardView(QWidget *parent)
 {
     setObjectName(QStringLiteral("cardView"));
     resize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
-    auto *frame = new ui::Frame(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
+    auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
     frame->resize(viewFrameSize);
-    background = new ui::Shape(frame, "cardBackground", categoryColour(Category::groups13To18));
-    background->setBorderColour(Qt::black);
+    background = new ColorBox(frame, "cardBackground", categoryColor(Category::groups13To18));
+    background->setBorderColor(Qt::black);
     background->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
-    // colour show around their text.
+    // color show around their text.
     for (const CardField &field : cardFields) {
-        auto *value = new ui::Label(frame, field.objectName);
+        auto *value = new Label(frame, field.objectName);
         value->setGeometry(field.place.pixels());
         value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
@@ -128,19 +128,19 @@ CardView::CardView(QWidget *parent)
         value->setToolTip(fieldNames[int(field.field)].name.toString());
         values[int(field.field)] = value;
     }
-    values[int(Field::atomicNumber)]->setTextColour(atomicNumberInk);
+    values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    legendTimer = new ui::Timer(this, "legendTimer", legendMs);
+    legendTimer = new Timer(this, "legendTimer", legendMs);
     makeStrip();
 
-    connect(previousButton, &ui::KeyReportingButton::clicked, this, &CardView::stepBack);
-    connect(nextButton, &ui::KeyReportingButton::clicked, this, &CardView::stepForward);
+    connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
+    connect(nextButton, &KeyReportingButton::clicked, this, &CardView::stepForward);
     // The release of a key on "<" steps forward: a key held there steps back once per
     // auto-repeat, and a key tapped that does not click leaves the row as it was.
-    connect(previousButton, &ui::KeyReportingButton::keyDown, this, &CardView::keyStepBack);
-    connect(previousButton, &ui::KeyReportingButton::keyUp, this, &CardView::keyStepForward);
-    connect(legendButton, &ui::KeyReportingButton::clicked, this, &CardView::showLegend);
-    connect(legendTimer, &ui::Timer::timeout, this, &CardView::hideLegend);
+    connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
+    connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
+    connect(legendButton, &KeyReportingButton::clicked, this, &CardView::showLegend);
+    connect(legendTimer, &Timer::timeout, this, &CardView::hideLegend);
 
     fill();
 }
@@ -149,10 +149,10 @@ CardView::CardView(QWidget *parent)
 // click there reaches the button.
 void CardView::makeStrip()
 {
-    track = new ui::Shape(this, "track", QColor(0xE0, 0xE0, 0xE0));
-    track->setBorderColour(QColor(0xE0, 0xE0, 0xE0));
+    track = new ColorBox(this, "track", QColor(0xE0, 0xE0, 0xE0));
+    track->setBorderColor(QColor(0xE0, 0xE0, 0xE0));
     track->setGeometry(trackPlace);
-    thumb = new ui::Shape(this, "thumb", QColor(0x80, 0x80, 0x80));
+    thumb = new ColorBox(this, "thumb", QColor(0x80, 0x80, 0x80));
     thumb->setGeometry(thumbPlace.pixels());
     previousButton = stripButton(this, previousRow);
     nextButton = stripButton(this, nextRow);
@@ -174,7 +174,7 @@ void CardView::open(int element)
 void CardView::fill()
 {
     writeValues();
-    background->setFillColour(categoryColour(catalogue[current].category));
+    background->setFillColor(categoryColor(catalogue[current].category));
 }
 
 // The nine texts of the current row, as the catalogue stores them.
@@ -225,7 +225,7 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    legendTimer->start();
+    legendTimer->startIfIdle();
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
         values[int(field.field)]->setText(field.legend.toString());

@@ -1,5 +1,5 @@
 // The element card: in its frame, the nine property texts of one catalogue row over a
-// background in the row's category colour; under the frame, the strip that works it:
+// background in the row's category color; under the frame, the strip that works it:
 // "<" and ">" to step through the rows, the position bar whose thumb marks the row's
 // place, and the "?" whose legend shows the name of each field in place of the values.
 #pragma once
@@ -12,12 +12,10 @@
 
 #include <array>
 
-namespace ui {
 class KeyReportingButton;
 class Label;
-class Shape;
+class ColorBox;
 class Timer;
-} // namespace ui
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -49,13 +47,13 @@ private:
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
 
-    ui::Shape *background = nullptr;
-    std::array<ui::Label *, fieldCount> values {};
-    ui::Timer *legendTimer = nullptr;
+    ColorBox *background = nullptr;
+    std::array<Label *, fieldCount> values {};
+    Timer *legendTimer = nullptr;
 
-    ui::Shape *track = nullptr;
-    ui::Shape *thumb = nullptr;
-    ui::KeyReportingButton *previousButton = nullptr;
-    ui::KeyReportingButton *nextButton = nullptr;
-    ui::KeyReportingButton *legendButton = nullptr;
+    ColorBox *track = nullptr;
+    ColorBox *thumb = nullptr;
+    KeyReportingButton *previousButton = nullptr;
+    KeyReportingButton *nextButton = nullptr;
+    KeyReportingButton *legendButton = nullptr;
 };

@@ -4,8 +4,8 @@
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/textbox.h"
 #include "toolkit/twips.h"
+#include "toolkit/uncappedlineedit.h"
 
 namespace {
 
@@ -40,18 +40,18 @@ SearchPanel::SearchPanel(QWidget *parent)
     // A pointer move between the controls goes on to the frame, as if the panel were
     // not there.
     setMouseTracking(true);
-    propertyList = new ui::FocusWheelComboBox(this, "propertyList");
+    propertyList = new FocusWheelComboBox(this, "propertyList");
     propertyList->setGeometry(searchLayout.propertyList.pixels());
     propertyList->setText(QStringLiteral("Nome"));
-    valueBox = new ui::TextBox(this, "valueBox");
+    valueBox = new UncappedLineEdit(this, "valueBox");
     valueBox->setGeometry(searchLayout.valueBox.pixels());
-    comparisonList = new ui::FocusWheelComboBox(this, "comparisonList");
+    comparisonList = new FocusWheelComboBox(this, "comparisonList");
     comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new ui::KeyReportingButton(this, "resetButton", QStringLiteral("Azzera"));
+    resetButton = new KeyReportingButton(this, "resetButton", QStringLiteral("Azzera"));
     resetButton->setGeometry(searchLayout.resetButton.pixels());
-    searchButton = new ui::KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
+    searchButton = new KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
     searchButton->setGeometry(searchLayout.searchButton.pixels());
 
     for (const FieldName &property : fieldNames)
@@ -70,9 +70,9 @@ SearchPanel::SearchPanel(QWidget *parent)
         QStringLiteral("Toglie l'evidenziazione a tutti gli elementi e cancella il valore da cercare"));
 
     connect(propertyList, &QComboBox::activated, this, &SearchPanel::showComparisonIfNumeric);
-    connect(propertyList, &ui::FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
-    connect(resetButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::resetSearch);
-    connect(searchButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::search);
+    connect(propertyList, &FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
+    connect(resetButton, &KeyReportingButton::clicked, this, &SearchPanel::resetSearch);
+    connect(searchButton, &KeyReportingButton::clicked, this, &SearchPanel::search);
 }
 
 QList<QWidget *> SearchPanel::tabOrder() const
@@ -93,7 +93,7 @@ void SearchPanel::search()
         return;
     emit found(*elements);
     if (elements->empty())
-        ui::showMessage(window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
+        showMessage(window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
 }
 
 void SearchPanel::resetSearch()

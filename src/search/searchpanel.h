@@ -8,11 +8,9 @@
 
 #include <vector>
 
-namespace ui {
 class FocusWheelComboBox;
 class KeyReportingButton;
-class TextBox;
-} // namespace ui
+class UncappedLineEdit;
 
 class SearchPanel : public QWidget {
     Q_OBJECT
@@ -34,9 +32,9 @@ private:
     void search();
     void resetSearch();
 
-    ui::FocusWheelComboBox *propertyList = nullptr;
-    ui::TextBox *valueBox = nullptr;
-    ui::FocusWheelComboBox *comparisonList = nullptr;
-    ui::KeyReportingButton *resetButton = nullptr;
-    ui::KeyReportingButton *searchButton = nullptr;
+    FocusWheelComboBox *propertyList = nullptr;
+    UncappedLineEdit *valueBox = nullptr;
+    FocusWheelComboBox *comparisonList = nullptr;
+    KeyReportingButton *resetButton = nullptr;
+    KeyReportingButton *searchButton = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "table/tableview.h"
 
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
-#include "toolkit/line.h"
+#include "toolkit/separator.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 #include <algorithm>
@@ -162,15 +162,15 @@ QString spokenName(const Element &element)
 } // namespace
 
 TableView::TableView(QWidget *parent)
-    : ui::Frame(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
+    : TitledPanel(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
 {
     resize(viewFrameSize);
-    cellArray = new ui::LabelArray(this);
-    connect(cellArray, &ui::LabelArray::clicked, this, &TableView::elementChosen);
-    connect(cellArray, &ui::LabelArray::navigationKey, this, &TableView::moveKeyboard);
+    cellArray = new LabelArray(this);
+    connect(cellArray, &LabelArray::clicked, this, &TableView::elementChosen);
+    connect(cellArray, &LabelArray::navigationKey, this, &TableView::moveKeyboard);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new ui::Label(this, "cells", cellArray, element);
+        auto *cell = new Label(this, "cells", cellArray, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         const auto [row, column] = gridPlaces[element];
@@ -179,16 +179,16 @@ TableView::TableView(QWidget *parent)
         cells[element] = cell;
         setMarked(element, false);
     }
-    new ui::Line(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
-    highlight = new ui::Highlight(cellArray, this, 1);
-    connect(highlight, &ui::Highlight::moved, this, &TableView::paintRed);
+    new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
+    highlight = new Highlight(cellArray, this, 1);
+    connect(highlight, &Highlight::indexMayHaveChanged, this, &TableView::paintRed);
 
-    hint = ui::hiddenNote(this, "tableHint", tableLayout.hint.pixels());
+    hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
-    hintTimer = new ui::Timer(this, "tableHintTimer", hintMs);
-    creditTimer = new ui::Timer(this, "creditTimer", creditMs);
-    connect(hintTimer, &ui::Timer::timeout, this, &TableView::showCredits);
-    connect(creditTimer, &ui::Timer::timeout, this, &TableView::hideHint);
+    hintTimer = new Timer(this, "tableHintTimer", hintMs);
+    creditTimer = new Timer(this, "creditTimer", creditMs);
+    connect(hintTimer, &Timer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &Timer::timeout, this, &TableView::hideHint);
 
     paintCategories();
 }
@@ -198,11 +198,11 @@ QList<QWidget *> TableView::tabOrder() const
     return {cellArray->labels().begin(), cellArray->labels().end()};
 }
 
-// Only the background changes: a cell's text colour and boldness belong to the search.
+// Only the background changes: a cell's text color and boldness belong to the search.
 void TableView::paintCategories()
 {
     for (int element = 1; element <= lastElement; ++element)
-        cells[element]->setBackgroundColour(categoryColour(catalogue[element].category));
+        cells[element]->setBackgroundColor(categoryColor(catalogue[element].category));
 }
 
 // Row 0 of the card has no cell: the keyboard then enters on hydrogen.
@@ -216,10 +216,10 @@ void TableView::moveKeyboard(int from, int key)
     highlight->moveKeyboardTo(cellTowards(from, key));
 }
 
-// The cells are repainted in their category colours and then the highlighted one in
+// The cells are repainted in their category colors and then the highlighted one in
 // red within this one handler, so the screen shows only the red. Where the red stays
-// on the same cell nothing is repainted: every other cell shows its category colour
-// already, and going through both colours again would repaint the cell for nothing at
+// on the same cell nothing is repainted: every other cell shows its category color
+// already, and going through both colors again would repaint the cell for nothing at
 // every move.
 void TableView::paintRed()
 {
@@ -227,8 +227,8 @@ void TableView::paintRed()
     if (red == redCell)
         return;
     paintCategories();
-    if (red != ui::Highlight::none)
-        cells[red]->setBackgroundColour(hoverRed);
+    if (red != Highlight::none)
+        cells[red]->setBackgroundColor(hoverRed);
     redCell = red;
 }
 
@@ -249,11 +249,11 @@ void TableView::clearMarks()
 // as it was is not announced again.
 void TableView::setMarked(int element, bool marked)
 {
-    ui::Label *cell = cells[element];
+    Label *cell = cells[element];
     const CellLook &look = marked ? foundLook : plainLook;
-    cell->setTextColour(look.text);
+    cell->setTextColor(look.text);
     cell->setBold(look.bold);
-    cell->setOutlineColour(look.outline);
+    cell->setOutlineColor(look.outline);
     // The next cell in the row covers a cell's last column, where the ring of a
     // marked symbol would be lost.
     cell->setContentsMargins(0, 0, marked ? 1 : 0, 0);
@@ -265,7 +265,7 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hintTimer->start();
+    hintTimer->startIfIdle();
     hint->setText(hintText);
     hint->show();
 }
@@ -274,7 +274,7 @@ void TableView::showCredits()
 {
     hint->setText(creditText);
     hintTimer->stop();
-    creditTimer->start();
+    creditTimer->startIfIdle();
 }
 
 void TableView::hideHint()

@@ -1,12 +1,12 @@
 // The table view: the 109 cells in the periodic table's grid, in their category
-// colours with the one under the pointer or the keyboard in red, the separator line
-// and the "?" hint, followed by the credit line. The marks own the cells' text colour
+// colors with the one under the pointer or the keyboard in red, the separator line
+// and the "?" hint, followed by the credit line. The marks own the cells' text color
 // and boldness, the painting their backgrounds.
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
+#include "toolkit/titledpanel.h"
 
 #include <QList>
 
@@ -14,13 +14,11 @@
 #include <vector>
 
 class QWidget;
-namespace ui {
 class Label;
 class LabelArray;
 class Timer;
-} // namespace ui
 
-class TableView : public ui::Frame {
+class TableView : public TitledPanel {
     Q_OBJECT
 public:
     explicit TableView(QWidget *parent);
@@ -46,12 +44,12 @@ private:
     void showCredits();
     void hideHint();
 
-    ui::LabelArray *cellArray = nullptr;
-    std::array<ui::Label *, catalogueRows> cells {}; // 1 to 109
+    LabelArray *cellArray = nullptr;
+    std::array<Label *, catalogueRows> cells {}; // 1 to 109
     // Which cell the pointer or the keyboard is on, and which of them shows in red.
-    ui::Highlight *highlight = nullptr;
-    int redCell = ui::Highlight::none;
-    ui::Label *hint = nullptr;
-    ui::Timer *hintTimer = nullptr;
-    ui::Timer *creditTimer = nullptr;
+    Highlight *highlight = nullptr;
+    int redCell = Highlight::none;
+    Label *hint = nullptr;
+    Timer *hintTimer = nullptr;
+    Timer *creditTimer = nullptr;
 };

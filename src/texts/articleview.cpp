@@ -2,10 +2,10 @@
 
 #include "texts/articles.h"
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/label.h"
-#include "toolkit/textbox.h"
+#include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -24,21 +24,21 @@ constexpr QColor titleRed(0xFF, 0x00, 0x00);
 } // namespace
 
 ArticleView::ArticleView(QWidget *parent)
-    : ui::Frame(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
+    : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
     resize(viewFrameSize);
-    title = new ui::Label(this, "articleTitle");
+    title = new Label(this, "articleTitle");
     title->setFont(captionFont());
-    title->setTextColour(titleRed);
+    title->setTextColor(titleRed);
     title->move(articleLayout.title.pixels());
     title->setAutoSize(true);
     title->setText(QStringLiteral("Titolo"));
-    articleBox = new ui::LockedTextBox(this, "articleBox");
+    articleBox = new ReadOnlyTextEdit(this, "articleBox");
     articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = new ui::Timer(this, "articleHintTimer", textsHintMs);
-    connect(hintTimer, &ui::Timer::timeout, this, &ArticleView::hideHint);
+    hintTimer = new Timer(this, "articleHintTimer", textsHintMs);
+    connect(hintTimer, &Timer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -49,17 +49,17 @@ QWidget *ArticleView::box() const
 void ArticleView::open(int article)
 {
     title->setText(QString::fromUtf8(articles[article].title));
-    articleBox->setText(articles[article].body());
+    articleBox->setPlainText(articles[article].body());
     hintShows = false;
 }
 
 void ArticleView::showHint()
 {
-    hintTimer->start();
+    hintTimer->startIfIdle();
     // A second press while the hint shows keeps the article saved at the first.
     if (!hintShows)
-        savedArticle = articleBox->text();
-    articleBox->setText(hintText);
+        savedArticle = articleBox->toPlainText();
+    articleBox->setPlainText(hintText);
     hintShows = true;
 }
 
@@ -67,7 +67,7 @@ void ArticleView::showHint()
 void ArticleView::hideHint()
 {
     if (hintShows)
-        articleBox->setText(savedArticle);
+        articleBox->setPlainText(savedArticle);
     hintShows = false;
     hintTimer->stop();
 }

@@ -2,17 +2,15 @@
 // Its "?" hint takes the box's place for four seconds and then gives the article back.
 #pragma once
 
-#include "toolkit/frame.h"
+#include "toolkit/titledpanel.h"
 
 #include <QString>
 
-namespace ui {
 class Label;
-class LockedTextBox;
+class ReadOnlyTextEdit;
 class Timer;
-} // namespace ui
 
-class ArticleView : public ui::Frame {
+class ArticleView : public TitledPanel {
     Q_OBJECT
 public:
     explicit ArticleView(QWidget *parent);
@@ -25,9 +23,9 @@ public:
 private:
     void hideHint();
 
-    ui::Label *title = nullptr;
-    ui::LockedTextBox *articleBox = nullptr;
-    ui::Timer *hintTimer = nullptr;
+    Label *title = nullptr;
+    ReadOnlyTextEdit *articleBox = nullptr;
+    Timer *hintTimer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
     QString savedArticle;

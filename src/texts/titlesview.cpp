@@ -1,10 +1,10 @@
 #include "texts/titlesview.h"
 
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 #include <algorithm>
@@ -27,16 +27,16 @@ constexpr TitlesLayout titlesLayout {120, 600, 240, {120, 3720, 4335, 255}};
 } // namespace
 
 TitlesView::TitlesView(QWidget *parent)
-    : ui::Frame(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
+    : TitledPanel(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
 {
     resize(viewFrameSize);
-    auto *titleArray = new ui::LabelArray(this);
-    connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::choose);
-    connect(titleArray, &ui::LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
-    // A title keeps the toolkit's text colour until the pointer first moves over the
+    auto *titleArray = new LabelArray(this);
+    connect(titleArray, &LabelArray::clicked, this, &TitlesView::choose);
+    connect(titleArray, &LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
+    // A title keeps the toolkit's text color until the pointer first moves over the
     // view or the keyboard first enters the titles.
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new ui::Label(this, "titles", titleArray, article);
+        auto *title = new Label(this, "titles", titleArray, article);
         title->setFont(captionFont());
         title->move(twipsToPixels(titlesLayout.left),
             twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
@@ -47,18 +47,18 @@ TitlesView::TitlesView(QWidget *parent)
         title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
-    highlight = new ui::Highlight(titleArray, this, 0);
-    connect(highlight, &ui::Highlight::moved, this, &TitlesView::paintRed);
+    highlight = new Highlight(titleArray, this, 0);
+    connect(highlight, &Highlight::indexMayHaveChanged, this, &TitlesView::paintRed);
 
-    hint = ui::hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
-    hintTimer = new ui::Timer(this, "titlesHintTimer", textsHintMs);
-    connect(hintTimer, &ui::Timer::timeout, this, &TitlesView::hideHint);
+    hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
+    connect(hintTimer, &Timer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
 {
-    for (ui::Label *title : titles)
-        title->setTextColour(black);
+    for (Label *title : titles)
+        title->setTextColor(black);
 }
 
 QList<QWidget *> TitlesView::tabOrder() const
@@ -90,13 +90,13 @@ void TitlesView::moveKeyboard(int from, int key)
 void TitlesView::paintRed()
 {
     paintBlack();
-    if (highlight->index() != ui::Highlight::none)
-        titles[highlight->index()]->setTextColour(hoverRed);
+    if (highlight->index() != Highlight::none)
+        titles[highlight->index()]->setTextColor(hoverRed);
 }
 
 void TitlesView::showHint()
 {
-    hintTimer->start();
+    hintTimer->startIfIdle();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
 }

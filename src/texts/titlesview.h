@@ -4,14 +4,14 @@
 #pragma once
 
 #include "texts/articles.h"
-#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 
 #include <array>
 
-class TitlesView : public ui::Frame {
+class TitlesView : public TitledPanel {
     Q_OBJECT
 public:
     explicit TitlesView(QWidget *parent);
@@ -31,9 +31,9 @@ private:
     void paintRed();
     void hideHint();
 
-    std::array<ui::Label *, articleCount> titles {};
+    std::array<Label *, articleCount> titles {};
     // Which title the pointer or the keyboard is on, and which of them shows in red.
-    ui::Highlight *highlight = nullptr;
-    ui::Label *hint = nullptr;
-    ui::Timer *hintTimer = nullptr;
+    Highlight *highlight = nullptr;
+    Label *hint = nullptr;
+    Timer *hintTimer = nullptr;
 };

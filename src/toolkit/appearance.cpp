@@ -75,7 +75,7 @@ private:
         onCanvas.setPen(painter->pen());
         onCanvas.setBrush(painter->brush());
         onCanvas.setBrushOrigin(painter->brushOrigin());
-        // The dotted focus rectangle takes its colour from the background's.
+        // The dotted focus rectangle takes its color from the background's.
         onCanvas.setBackground(painter->background());
         onCanvas.setBackgroundMode(painter->backgroundMode());
         onCanvas.setFont(painter->font());

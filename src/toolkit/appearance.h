@@ -30,8 +30,8 @@ inline constexpr QColor hoverRed(0xFF, 0x00, 0x00);
 // How long the hints of the titles and of the article show, in milliseconds.
 inline constexpr int textsHintMs = 4000;
 
-// The colour of each category, on the table's cells and on the card's background.
-constexpr QColor categoryColour(Category category)
+// The color of each category, on the table's cells and on the card's background.
+constexpr QColor categoryColor(Category category)
 {
     switch (category) {
     case Category::groups13To18:

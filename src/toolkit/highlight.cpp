@@ -1,18 +1,16 @@
 #include "toolkit/highlight.h"
 
-#include "toolkit/frame.h"
 #include "toolkit/label.h"
+#include "toolkit/titledpanel.h"
 
-namespace ui {
-
-Highlight::Highlight(LabelArray *array, Frame *frame, int entry)
+Highlight::Highlight(LabelArray *array, TitledPanel *panel, int entry)
     : QObject(array)
     , array(array)
     , keyboard(entry)
     , entry(entry)
 {
     connect(array, &LabelArray::mouseMoved, this, &Highlight::pointerOver);
-    connect(frame, &Frame::mouseMoved, this, &Highlight::pointerOffLabels);
+    connect(panel, &TitledPanel::mouseMoved, this, &Highlight::pointerOffLabels);
     connect(array, &LabelArray::focusEntered, this, &Highlight::keyboardEntered);
     connect(array, &LabelArray::focusLeft, this, &Highlight::keyboardLeft);
     array->setFocusStop(entry);
@@ -60,7 +58,7 @@ void Highlight::keyboardEntered(int index)
 void Highlight::keyboardLeft()
 {
     setEntry(entry);
-    emit moved();
+    emit indexMayHaveChanged();
 }
 
 // The pointer's label is highlighted while the last move was the pointer's, over a
@@ -69,7 +67,5 @@ void Highlight::keyboardLeft()
 void Highlight::changed(bool pointerOverLabel)
 {
     pointerMovedLast = pointerOverLabel;
-    emit moved();
+    emit indexMayHaveChanged();
 }
-
-} // namespace ui

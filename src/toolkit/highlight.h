@@ -8,9 +8,7 @@
 
 #include <QObject>
 
-namespace ui {
-
-class Frame;
+class TitledPanel;
 class LabelArray;
 
 class Highlight : public QObject {
@@ -19,7 +17,7 @@ public:
     static constexpr int none = -1;
 
     // Follows the pointer over the array's labels and over the frame's background.
-    Highlight(LabelArray *array, Frame *frame, int entry);
+    Highlight(LabelArray *array, TitledPanel *panel, int entry);
 
     // The index of the highlighted label, or none.
     int index() const;
@@ -31,8 +29,8 @@ public:
 
 signals:
     // After every pointer move over the view, and whenever the keyboard moves, comes
-    // or goes.
-    void moved();
+    // or goes: index() may differ, or stay as it was.
+    void indexMayHaveChanged();
 
 private:
     void pointerOver(int index);
@@ -47,5 +45,3 @@ private:
     int entry;
     bool pointerMovedLast = false;
 };
-
-} // namespace ui

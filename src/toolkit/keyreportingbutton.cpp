@@ -2,24 +2,22 @@
 
 #include <QKeyEvent>
 
-namespace ui {
-
 namespace {
 
-    bool movesFocus(const QKeyEvent *event)
-    {
-        switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return true;
-        default:
-            return false;
-        }
+bool movesFocus(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
     }
+}
 
 } // namespace
 
@@ -34,15 +32,13 @@ KeyReportingButton::KeyReportingButton(QWidget *parent, const char *name, const 
 void KeyReportingButton::keyPressEvent(QKeyEvent *event)
 {
     if (!movesFocus(event))
-        emit keyDown();
+        emit keyPressed();
     QPushButton::keyPressEvent(event);
 }
 
 void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (!movesFocus(event) && !event->isAutoRepeat())
-        emit keyUp();
+        emit keyReleased();
     QPushButton::keyReleaseEvent(event);
 }
-
-} // namespace ui

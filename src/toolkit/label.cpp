@@ -8,95 +8,90 @@
 
 #include <mutex>
 
-namespace ui {
-
 namespace {
 
-    // What Qt's own interface for labels reports of a text label (read-only static text,
-    // named by the accessible name or else by the text, described by the accessible
-    // description or the tooltip, focusable and focused as the widget is), and the
-    // actions of a label in a control array: Qt's set-focus on the array's focus stop,
-    // and the press. They are offered and done only while the label is on screen, where
-    // a click can reach it.
-    class AccessibleLabel : public QAccessibleWidget {
-    public:
-        explicit AccessibleLabel(Label *label)
-            : QAccessibleWidget(label, QAccessible::StaticText)
-        {
-        }
-
-        QString text(QAccessible::Text kind) const override
-        {
-            if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-                return label()->text();
-            return QAccessibleWidget::text(kind);
-        }
-
-        QAccessible::State state() const override
-        {
-            QAccessible::State state = QAccessibleWidget::state();
-            state.readOnly = true;
-            return state;
-        }
-
-        QStringList actionNames() const override
-        {
-            if (!offersActions())
-                return {};
-            return QAccessibleWidget::actionNames() << pressAction();
-        }
-
-        void doAction(const QString &action) override
-        {
-            if (!offersActions())
-                return;
-            if (action == pressAction())
-                label()->click();
-            else
-                QAccessibleWidget::doAction(action);
-        }
-
-    private:
-        Label *label() const { return static_cast<Label *>(widget()); }
-        bool offersActions() const
-        {
-            return label()->array() && label()->isVisible() && label()->isEnabled();
-        }
-    };
-
-    QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
+// What Qt's own interface for labels reports of a text label (read-only static text,
+// named by the accessible name or else by the text, described by the accessible
+// description or the tooltip, focusable and focused as the widget is), and the
+// actions of a label in a control array: Qt's set-focus on the array's focus stop,
+// and the press. They are offered and done only while the label is on screen, where
+// a click can reach it.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
     {
-        auto *label = qobject_cast<Label *>(object);
-        if (label && className == QLatin1String(Label::staticMetaObject.className()))
-            return new AccessibleLabel(label);
-        return nullptr;
     }
 
-    bool navigates(int key)
+    QString text(QAccessible::Text kind) const override
     {
-        switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            return true;
-        default:
-            return false;
-        }
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(kind);
     }
 
-    bool clicks(int key)
+    QAccessible::State state() const override
     {
-        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
     }
 
-    // The focus goes to another window or a pop-up and comes back to the same control.
-    bool staysInTheWindow(Qt::FocusReason reason)
+    QStringList actionNames() const override
     {
-        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!offersActions())
+            return {};
+        return QAccessibleWidget::actionNames() << pressAction();
     }
+
+    void doAction(const QString &action) override
+    {
+        if (!offersActions())
+            return;
+        if (action == pressAction())
+            label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
+    bool offersActions() const { return label()->array() && label()->isVisible() && label()->isEnabled(); }
+};
+
+QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
+{
+    auto *label = qobject_cast<Label *>(object);
+    if (label && className == QLatin1String(Label::staticMetaObject.className()))
+        return new AccessibleLabel(label);
+    return nullptr;
+}
+
+bool navigates(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool clicks(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// The focus goes to another window or a pop-up and comes back to the same control.
+bool staysInTheWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
 
 } // namespace
 
@@ -142,14 +137,14 @@ void Label::setText(const QString &text)
         adjustSize();
 }
 
-QColor Label::textColour() const
+QColor Label::textColor() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void Label::setTextColour(const QColor &colour)
+void Label::setTextColor(const QColor &color)
 {
-    setColour(QPalette::WindowText, colour);
+    setColor(QPalette::WindowText, color);
 }
 
 void Label::setBold(bool bold)
@@ -168,25 +163,25 @@ void Label::setFontSize(double points)
         setFont(changed);
 }
 
-QColor Label::backgroundColour() const
+QColor Label::backgroundColor() const
 {
     return palette().color(QPalette::Window);
 }
 
-// Called on every pointer move over the table for every cell: an unchanged colour
+// Called on every pointer move over the table for every cell: an unchanged color
 // costs a comparison and repaints nothing.
-void Label::setBackgroundColour(const QColor &colour)
+void Label::setBackgroundColor(const QColor &color)
 {
     setAutoFillBackground(true);
-    setColour(QPalette::Window, colour);
+    setColor(QPalette::Window, color);
 }
 
-void Label::setColour(QPalette::ColorRole role, const QColor &colour)
+void Label::setColor(QPalette::ColorRole role, const QColor &color)
 {
-    if (palette().color(role) == colour)
+    if (palette().color(role) == color)
         return;
     QPalette changed = palette();
-    changed.setColor(role, colour);
+    changed.setColor(role, color);
     setPalette(changed);
 }
 
@@ -197,19 +192,19 @@ void Label::setAutoSize(bool autoSize)
         adjustSize();
 }
 
-void Label::setOutlineColour(const QColor &colour)
+void Label::setOutlineColor(const QColor &color)
 {
-    if (colour == outlineColour_)
+    if (color == outlineColor_)
         return;
-    outlineColour_ = colour;
-    if (!colour.isValid())
+    outlineColor_ = color;
+    if (!color.isValid())
         outlined_.reset();
     update();
 }
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (outlineColour_.isValid() && !text().isEmpty())
+    if (outlineColor_.isValid() && !text().isEmpty())
         paintOutlinedText();
     else if (array_)
         paintPlainText();
@@ -240,7 +235,7 @@ void Label::paintOutlinedText()
         contentsRect().adjusted(margin, margin, -margin, -margin),
         static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
             | (wordWrap() ? Qt::TextWordWrap : 0),
-        isEnabled(), palette().color(foregroundRole()), outlineColour_, painter.deviceTransform()};
+        isEnabled(), palette().color(foregroundRole()), outlineColor_, painter.deviceTransform()};
     if (!outlined_ || outlined_->source != source)
         outlined_ = std::make_unique<OutlinedText>(makeOutlinedText(source));
     painter.setWorldTransform(
@@ -347,5 +342,3 @@ Label *hiddenNote(QWidget *parent, const char *name, QRect place)
     note->hide();
     return note;
 }
-
-} // namespace ui

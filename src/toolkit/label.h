@@ -1,4 +1,4 @@
-// A label: a plain text with colours, boldness and size that read back as last set.
+// A label: a plain text with colors, boldness and size that read back as last set.
 // Labels handled alike form a control array, whose one object reports the clicks and
 // pointer moves of all of them with the index of the label, so that a view connects
 // once for the whole array. A screen reader reads a label as static text, named by
@@ -15,8 +15,6 @@
 #include <QTransform>
 
 #include <memory>
-
-namespace ui {
 
 class Label;
 
@@ -63,25 +61,25 @@ public:
     // QLabel's, and then the label's size follows the text if it is set to.
     void setText(const QString &text);
 
-    // The palette's window text and window colours.
-    QColor textColour() const;
-    void setTextColour(const QColor &colour);
+    // The palette's window text and window colors.
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
     bool bold() const { return font().bold(); }
     void setBold(bool bold);
     double fontSize() const { return font().pointSizeF(); }
     void setFontSize(double points);
 
-    // An opaque background in this colour; labels start transparent.
-    QColor backgroundColour() const;
-    void setBackgroundColour(const QColor &colour);
+    // An opaque background in this color; labels start transparent.
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor &color);
 
     // The label follows its text's size, as titles do.
     void setAutoSize(bool autoSize);
 
-    // A solid ring in this colour around the text's strokes, so that the text reads
-    // on any background; none while the colour is invalid, as labels start.
-    QColor outlineColour() const { return outlineColour_; }
-    void setOutlineColour(const QColor &colour);
+    // A solid ring in this color around the text's strokes, so that the text reads
+    // on any background; none while the color is invalid, as labels start.
+    QColor outlineColor() const { return outlineColor_; }
+    void setOutlineColor(const QColor &color);
 
     // What a left click over the label does: the array's click, if it has one.
     void click();
@@ -98,7 +96,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void setColour(QPalette::ColorRole role, const QColor &colour);
+    void setColor(QPalette::ColorRole role, const QColor &color);
     // What an outlined text is drawn from, and the text drawn with its ring in the
     // device's pixels, with the place it goes.
     struct OutlineSource {
@@ -108,8 +106,8 @@ private:
         QRect textArea;
         int flags = 0;
         bool enabled = true;
-        QColor textColour;
-        QColor outlineColour;
+        QColor textColor;
+        QColor outlineColor;
         QTransform toDevice;
         bool operator==(const OutlineSource &) const = default;
     };
@@ -127,7 +125,7 @@ private:
     bool autoSize_ = false;
     // Enter or Space, pressed while the label had the focus and not yet released.
     int keyDown_ = 0;
-    QColor outlineColour_;
+    QColor outlineColor_;
     // Made at the first outlined paint: most labels are never outlined.
     std::unique_ptr<OutlinedText> outlined_;
 };
@@ -135,5 +133,3 @@ private:
 // A note that shows for a while, such as a hint: centred and wrapped in its place,
 // and hidden until shown.
 Label *hiddenNote(QWidget *parent, const char *name, QRect place);
-
-} // namespace ui

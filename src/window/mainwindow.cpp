@@ -61,9 +61,9 @@ constexpr WindowLayout windowLayout {
     TwipsRect {3120, 4680, 855, 255}.pixels(),
 };
 
-ui::KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
+KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
-    auto *created = new ui::KeyReportingButton(window, name, text);
+    auto *created = new KeyReportingButton(window, name, text);
     created->setGeometry(place);
     return created;
 }
@@ -114,7 +114,7 @@ MainWindow::MainWindow()
         QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
     // Made last, so that it reads over the card's thumb; "<" and ">" lie over its two
     // end columns, where clicks go through to them.
-    makersMark = new ui::Label(this, "makersMark");
+    makersMark = new Label(this, "makersMark");
     makersMark->setText(QStringLiteral("Qvl"));
     makersMark->setAlignment(Qt::AlignCenter);
     makersMark->setGeometry(CardView::trackPlace.translated(windowLayout.views));
@@ -132,9 +132,9 @@ MainWindow::MainWindow()
     connect(search, &SearchPanel::found, table, &TableView::mark);
     connect(search, &SearchPanel::reset, table, &TableView::clearMarks);
     connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
-    connect(backButton, &ui::KeyReportingButton::clicked, this, &MainWindow::goBack);
-    connect(textsButton, &ui::KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
-    connect(hintButton, &ui::KeyReportingButton::clicked, this, &MainWindow::showHint);
+    connect(backButton, &KeyReportingButton::clicked, this, &MainWindow::goBack);
+    connect(textsButton, &KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
+    connect(hintButton, &KeyReportingButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
 }
@@ -150,7 +150,7 @@ void MainWindow::switchTo(View view)
     backButton->setVisible(!rule.textsButton);
     textsButton->setVisible(rule.textsButton);
     hintButton->setVisible(rule.hintButton);
-    ui::KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
+    KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
     wayOut->setText(rule.wayOutText.toString());
     wayOut->setAccessibleName(rule.wayOutName.toString());
 }

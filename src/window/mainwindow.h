@@ -11,10 +11,8 @@ class CardView;
 class SearchPanel;
 class TableView;
 class TitlesView;
-namespace ui {
 class KeyReportingButton;
 class Label;
-} // namespace ui
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -41,8 +39,8 @@ private:
     // In the order of View.
     std::array<QWidget *, 4> views {};
 
-    ui::Label *makersMark = nullptr;
-    ui::KeyReportingButton *backButton = nullptr;
-    ui::KeyReportingButton *textsButton = nullptr;
-    ui::KeyReportingButton *hintButton = nullptr;
+    Label *makersMark = nullptr;
+    KeyReportingButton *backButton = nullptr;
+    KeyReportingButton *textsButton = nullptr;
+    KeyReportingButton *hintButton = nullptr;
 };

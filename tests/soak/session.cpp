@@ -9,7 +9,7 @@
 
 namespace {
 
-const QColor hoverColour(0xFF, 0x00, 0x00);
+const QColor hoverColor(0xFF, 0x00, 0x00);
 const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
 
 // The keys that move the focus from a button and make no key event on "<".
@@ -69,7 +69,7 @@ bool Session::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Timer:
-        return qobject_cast<ui::Timer *>(watched->parent()) != nullptr;
+        return qobject_cast<Timer *>(watched->parent()) != nullptr;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (watched == previousButton_)
@@ -119,7 +119,7 @@ void Session::keyReachedPrevious(const QKeyEvent *event)
 // it was pressed: the release goes to the control the press went to.
 void Session::releaseReachedLabel(QObject *watched, const QMouseEvent *event)
 {
-    const auto *label = qobject_cast<const ui::Label *>(watched);
+    const auto *label = qobject_cast<const Label *>(watched);
     if (!label || event->button() != Qt::LeftButton || !label->rect().contains(event->position().toPoint()))
         return;
     if (label->objectName() == u"cells") {
@@ -138,7 +138,7 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
 {
     if (!watched->isWidgetType())
         return;
-    const auto *label = qobject_cast<const ui::Label *>(watched);
+    const auto *label = qobject_cast<const Label *>(watched);
     const QString name = watched->objectName();
     Model::Area area = Model::Area::elsewhere;
     if (label && label->array())
@@ -413,16 +413,16 @@ QStringList Session::step(Action &action)
 }
 
 // One cell at most is red, under the pointer, and the others are in their
-// categories' colours.
+// categories' colors.
 void Session::checkCells(QStringList &problems)
 {
     int reds = 0;
     for (int row = 1; row <= lastElement; ++row) {
-        const ui::Label *label = controls_.cells[row];
-        const QColor back = label->backgroundColour();
-        if (back == hoverColour)
+        const Label *label = controls_.cells[row];
+        const QColor back = label->backgroundColor();
+        if (back == hoverColor)
             ++reds;
-        else if (back != colourOfCategory(catalogue[row].category))
+        else if (back != colorOfCategory(catalogue[row].category))
             problems << QStringLiteral("cell %1 is on %2").arg(row).arg(back.name());
     }
     if (reds > 1)
@@ -436,18 +436,18 @@ void Session::checkCells(QStringList &problems)
 void Session::checkTitles(QStringList &problems)
 {
     int reds = 0;
-    for (const ui::Label *title : controls_.titles)
-        reds += title->textColour() == hoverColour;
+    for (const Label *title : controls_.titles)
+        reds += title->textColor() == hoverColor;
     if (reds > 1)
         problems << QStringLiteral("%1 titles are red").arg(reds);
 }
 
-// That the screen shows the cells' colours too.
+// That the screen shows the cells' colors too.
 void Session::checkScreen(QStringList &problems)
 {
     const QImage screen = window()->grab().toImage();
     for (int row = 1; row <= lastElement; ++row) {
-        const QColor back = controls_.cells[row]->backgroundColour();
+        const QColor back = controls_.cells[row]->backgroundColor();
         const QColor drawn = screen.pixelColor(placeInWindow(controls_.cells[row]).topLeft() + QPoint(2, 2));
         if (drawn != back)
             problems << QStringLiteral("cell %1 shows %2 for %3").arg(row).arg(drawn.name(), back.name());

@@ -1,10 +1,8 @@
-#include "toolkit/line.h"
+#include "toolkit/separator.h"
 
 #include <QPainter>
 
-namespace ui {
-
-Line::Line(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width)
+Separator::Separator(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width)
     : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
@@ -18,10 +16,8 @@ Line::Line(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, in
         setGeometry(path.left(), path.top() - before, path.width() - 1, width);
 }
 
-void Line::paintEvent(QPaintEvent *)
+void Separator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::WindowText));
 }
-
-} // namespace ui

@@ -1,4 +1,4 @@
-// A straight line, vertical or horizontal, drawn in the default text colour above
+// A straight line, vertical or horizontal, drawn in the default text color above
 // its siblings; pointer events pass through it to whatever lies below.
 #pragma once
 
@@ -6,16 +6,12 @@
 
 #include <QWidget>
 
-namespace ui {
-
-class Line : public QWidget {
+class Separator : public QWidget {
     Q_OBJECT
 public:
     // The width in pixels.
-    Line(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width);
+    Separator(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
-
-} // namespace ui
