@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
 
@@ -28,28 +29,19 @@ std::unique_ptr<MainWindow> openWindow(std::source_location where)
 
 namespace {
 
-Label *member(const QWidget *window, const char *array, int index, std::source_location where)
-{
-    for (Label *label : window->findChildren<Label *>(QString::fromLatin1(array)))
-        if (label->index() == index)
-            return label;
-    failTest(QStringLiteral("no %1(%2)").arg(QString::fromLatin1(array)).arg(index), where);
-    return standIn<Label>(window);
-}
-
 constexpr std::array<const char *, 5> timerNames
     = {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
 
 } // namespace
 
-Label *cell(const QWidget *window, int index, std::source_location where)
+LabelButton *cell(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "cells", index, where);
+    return control<LabelButton>(window, qPrintable(QStringLiteral("cell%1").arg(index)), where);
 }
 
-Label *title(const QWidget *window, int index, std::source_location where)
+LabelButton *title(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "titles", index, where);
+    return control<LabelButton>(window, qPrintable(QStringLiteral("title%1").arg(index)), where);
 }
 
 Timer *timer(const QWidget *window, const char *name, std::source_location where)
@@ -195,8 +187,6 @@ QString focused()
     const QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return QStringLiteral("none");
-    if (const auto *label = qobject_cast<const Label *>(focus); label && label->array())
-        return QStringLiteral("%1 %2").arg(label->objectName()).arg(label->index());
     return focus->objectName();
 }
 
@@ -344,17 +334,29 @@ QString viewShown(const QWidget *window)
     return mismatches.join(QStringLiteral("; "));
 }
 
+namespace {
+
+// A label's or a label button's text and how it is drawn.
+QString look(const QWidget *widget, const QString &text)
+{
+    const QPalette &palette = widget->palette();
+    return QStringLiteral(" '%1' %2 on %3 %4 %5")
+        .arg(text, palette.color(QPalette::WindowText).name(), palette.color(QPalette::Window).name())
+        .arg(widget->font().pointSizeF())
+        .arg(widget->font().bold() ? "bold" : "regular");
+}
+
+} // namespace
+
 QStringList snapshot(const QWidget *window)
 {
     QStringList lines;
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         QString line = widget->objectName();
-        if (const auto *label = qobject_cast<const Label *>(widget))
-            line += QStringLiteral("(%1) '%2' %3 on %4 %5 %6")
-                        .arg(label->index())
-                        .arg(label->text(), label->textColor().name(), label->backgroundColor().name())
-                        .arg(label->fontSize())
-                        .arg(label->bold() ? "bold" : "regular");
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            line += look(label, label->text());
+        else if (const auto *labelButton = qobject_cast<const LabelButton *>(widget))
+            line += look(labelButton, labelButton->text());
         else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             line += QStringLiteral(" '%1'").arg(button->text());
         else if (const auto *list = qobject_cast<const QComboBox *>(widget))

@@ -17,7 +17,7 @@
 #include <type_traits>
 
 class QKeyEvent;
-class Label;
+class LabelButton;
 class Timer;
 
 // Like QTEST_MAIN, with the program's style, palette and fonts.
@@ -73,8 +73,10 @@ Control *control(
 
 // A cell of the table (1 to 109), a title (0 to 9) and a timer, each failing the test
 // as control() does.
-Label *cell(const QWidget *window, int index, std::source_location where = std::source_location::current());
-Label *title(const QWidget *window, int index, std::source_location where = std::source_location::current());
+LabelButton *cell(
+    const QWidget *window, int index, std::source_location where = std::source_location::current());
+LabelButton *title(
+    const QWidget *window, int index, std::source_location where = std::source_location::current());
 Timer *timer(
     const QWidget *window, const char *name, std::source_location where = std::source_location::current());
 // The clock that makes the timer tick through the event loop.
@@ -121,8 +123,8 @@ void holdKey(Qt::Key key, int repeats, std::source_location where = std::source_
 // and Space held down. pressRow() presses the row's key as the row says.
 void addClickingKeyRows();
 void pressRow(QWidget *window, int key, int repeats);
-// What has the keyboard focus: a cell or a title as "cells 26" or "titles 0", any
-// other control by its name, "none" where nothing has it.
+// What has the keyboard focus, by its name ("cell26", "title0", "valueBox"), or
+// "none" where nothing has it.
 QString focused();
 // Reaches the cells from the value box with Shift+Tab, after opening the card of the
 // element and going back, as the keyboard enters on the element the card last showed.

@@ -8,6 +8,7 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/titledpanel.h"
 
 namespace {
@@ -29,7 +30,8 @@ QRect inWindow(const QWidget *widget, const QRect &rect)
     return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
 }
 
-QRect textRect(const QLabel *label)
+// Of a label or a label button.
+template<class Labelled> QRect textRect(const Labelled *label)
 {
     return inWindow(label,
         label->style()->itemTextRect(
@@ -48,6 +50,8 @@ QRegion textAreas(const QWidget *window)
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             if (!label->text().isEmpty())
                 text = textRect(label);
+        } else if (const auto *labelButton = qobject_cast<const LabelButton *>(widget)) {
+            text = textRect(labelButton);
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             text = inWindow(button,
                 button->style()->itemTextRect(
@@ -202,7 +206,7 @@ void tst_Density::symbolsKeepTheirColorAndPlace()
     const QImage atTwo = windowAtRatio(directory, "table", 2);
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const Label *tableCell = cell(window.get(), index);
+        const LabelButton *tableCell = cell(window.get(), index);
         const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(tableCell->text());
         const QRect area = textRect(tableCell).adjusted(-1, -1, 1, 1);
         const QRgb background = tableCell->backgroundColor().rgb();

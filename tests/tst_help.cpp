@@ -38,7 +38,8 @@ QStringList apartFromTheHintLabels(const QWidget *window)
 {
     QStringList lines = snapshot(window);
     lines.removeIf([](const QString &line) {
-        return line.startsWith(QLatin1String("tableHint(")) || line.startsWith(QLatin1String("titlesHint("));
+        return line.startsWith(QLatin1String("tableHint '"))
+            || line.startsWith(QLatin1String("titlesHint '"));
     });
     return lines;
 }
@@ -246,7 +247,7 @@ void tst_Help::legendOverTheSteps()
     QCOMPARE(cardCaptions(window.get()), during);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 12.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 18.0);
-    QVERIFY(label(window.get(), "symbolValue")->bold());
+    QVERIFY(label(window.get(), "symbolValue")->font().bold());
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 11.25);
     QCOMPARE(background->fillColor(), colorOfCategory(3));
 

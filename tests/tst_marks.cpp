@@ -7,6 +7,7 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ void markEveryCell(QWidget *window, const QString &above = QStringLiteral("0"))
 // A cell's pixels in a grab of the window, those that no other control covers.
 class CellOnScreen {
 public:
-    CellOnScreen(QWidget *window, const Label *cell, const QImage &screen)
+    CellOnScreen(QWidget *window, const LabelButton *cell, const QImage &screen)
         : screen(screen)
         , ratio_(qRound(screen.devicePixelRatio()))
     {
@@ -155,7 +156,7 @@ QList<int> unlikePlainLabels(const QWidget *window)
 {
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index) {
-        Label *drawn = cell(window, index);
+        LabelButton *drawn = cell(window, index);
         QLabel plain(drawn->text());
         plain.setFont(drawn->font());
         plain.setPalette(drawn->palette());
@@ -207,7 +208,7 @@ void tst_Marks::markedSymbolsStandOut()
     markEveryCell(window.get());
     QStringList faults;
     for (const int index : cells) {
-        Label *marked = cell(window.get(), index);
+        LabelButton *marked = cell(window.get(), index);
         if (underThePointer)
             moveOver(marked);
         const QColor background = underThePointer ? red : colorOfCategory(catalogue[index].category);

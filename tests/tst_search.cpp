@@ -5,6 +5,7 @@
 
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ Marks marksOn(const QWidget *window)
 {
     Marks marks;
     for (int row = 1; row <= 109; ++row) {
-        const Label *label = cell(window, row);
+        const LabelButton *label = cell(window, row);
         if (label->font().italic())
             marks.neither << row;
         else if (label->bold() && label->textColor() == magenta)

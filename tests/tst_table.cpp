@@ -5,6 +5,7 @@
 
 #include "toolkit/colorbox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 
 class tst_Table : public QObject {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void cardAndCellShareTheirColor();
     void marksSurviveHover();
     void movesRepaintOnlyCellsThatChange();
+    void movesWithinTheRedCellRepaintNothing();
     void keysMoveAsTheEyeReads_data();
     void keysMoveAsTheEyeReads();
     void aHeldKeyMovesAtEachRepeat();
@@ -40,7 +42,7 @@ namespace {
 const QColor red(0xFF, 0x00, 0x00);
 
 // A point of the cell that no symbol, neighbour or separator covers.
-QPoint backgroundOf(const Label *tableCell)
+QPoint backgroundOf(const LabelButton *tableCell)
 {
     return placeInWindow(tableCell).topLeft() + QPoint(3, 2);
 }
@@ -70,6 +72,7 @@ QList<int> cellsOffTheirColor(QWidget *window)
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const QWidget *window)
+        : cellGroup(cell(window, 1)->group())
     {
         for (int index = 1; index <= lastElement; ++index)
             cell(window, index)->installEventFilter(this);
@@ -88,11 +91,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            painted << static_cast<Label *>(watched)->index();
+            painted << cellGroup->id(static_cast<QAbstractButton *>(watched));
         return false;
     }
 
 private:
+    QButtonGroup *cellGroup;
     QList<int> painted;
 };
 
@@ -129,7 +133,7 @@ void tst_Table::everyCellCaptionedAndCentred()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const Label *tableCell = cell(window.get(), index);
+        const LabelButton *tableCell = cell(window.get(), index);
         QCOMPARE(tableCell->text(), QString(catalogue[index].text(Field::symbol)));
         QCOMPARE(tableCell->alignment(), Qt::AlignCenter);
         QCOMPARE(tableCell->textColor(), QColor(Qt::black));
@@ -254,7 +258,7 @@ void tst_Table::cardAndCellShareTheirColor()
 void tst_Table::marksSurviveHover()
 {
     auto window = openWindow();
-    Label *marked = cell(window.get(), 26);
+    LabelButton *marked = cell(window.get(), 26);
     marked->setTextColor(QColor(0xFF, 0x00, 0xFF));
     marked->setBold(true);
     moveOver(marked);
@@ -288,6 +292,20 @@ void tst_Table::movesRepaintOnlyCellsThatChange()
     QCOMPARE(counter.take(), QList<int> {90});
     moveTo(window.get(), tableBackground + QPoint(1, 0));
     QCOMPARE(counter.take(), QList<int>());
+}
+
+// The red stays where it is, and so does every other cell's colour.
+void tst_Table::movesWithinTheRedCellRepaintNothing()
+{
+    auto window = openWindow();
+    PaintCounter counter(window.get());
+    moveOver(cell(window.get(), 26));
+    QCOMPARE(counter.take(), QList<int> {26});
+    for (const QPoint within : {QPoint(1, 0), QPoint(2, 1), QPoint(-3, 2)}) {
+        moveOver(cell(window.get(), 26), within);
+        QCOMPARE(counter.take(), QList<int>());
+    }
+    QCOMPARE(redCells(window.get()), QList<int> {26});
 }
 
 // From the keyboard's cell, each key in turn; the keyboard ends on the cell, which
@@ -335,10 +353,10 @@ void tst_Table::keysMoveAsTheEyeReads()
     QFETCH(int, to);
     auto window = openWindow();
     enterCells(window.get(), from);
-    QCOMPARE(focused(), QStringLiteral("cells %1").arg(from));
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(from));
     for (const int key : keys)
         typeKey(window.get(), Qt::Key(key));
-    QCOMPARE(focused(), QStringLiteral("cells %1").arg(to));
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(to));
     QCOMPARE(redCells(window.get()), QList<int> {to});
     QCOMPARE(cellsOffTheirColor(window.get()), QList<int> {to});
     QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), to))), red);
@@ -350,10 +368,10 @@ void tst_Table::aHeldKeyMovesAtEachRepeat()
     auto window = openWindow();
     enterCells(window.get(), 19);
     holdKey(Qt::Key_Right, 5);
-    QCOMPARE(focused(), QString("cells 25"));
+    QCOMPARE(focused(), QString("cell25"));
     QCOMPARE(redCells(window.get()), QList<int> {25});
     holdKey(Qt::Key_Down, 3);
-    QCOMPARE(focused(), QString("cells 60"));
+    QCOMPARE(focused(), QString("cell60"));
     QCOMPARE(redCells(window.get()), QList<int> {60});
 }
 
@@ -394,7 +412,7 @@ void tst_Table::enteringStartsOnTheCardsElement()
     click(control(window.get(), "valueBox"));
     QCOMPARE(redCells(window.get()), QList<int>());
     typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focused(), QStringLiteral("cells %1").arg(enters));
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(enters));
     QCOMPARE(redCells(window.get()), QList<int> {enters});
 }
 
@@ -420,8 +438,8 @@ void tst_Table::enterAndSpaceOpenWhatAClickOpens()
     for (const Qt::Key step : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
         typeKey(window.get(), step);
-    QCOMPARE(focused(), QString("cells 26"));
-    QSignalSpy clicks(cell(window.get(), 26)->array(), &LabelArray::clicked);
+    QCOMPARE(focused(), QString("cell26"));
+    QSignalSpy clicks(cell(window.get(), 26)->group(), &QButtonGroup::idClicked);
     pressRow(window.get(), key, repeats);
     QCOMPARE(clicks, (QList<QVariantList> {{26}}));
     QCOMPARE(viewShown(window.get()), QString("card"));

@@ -6,6 +6,7 @@
 
 #include "texts/articles.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/titledpanel.h"
 
@@ -204,7 +205,7 @@ void tst_Texts::titles()
     QFETCH(QString, caption);
     QFETCH(int, top);
     auto window = windowOnTheTitles();
-    Label *label = title(window.get(), index);
+    LabelButton *label = title(window.get(), index);
     QVERIFY(shown(label));
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->pos(), QPoint(8, top / 15));
@@ -462,7 +463,7 @@ void tst_Texts::keysMoveAmongTheTitles()
     enterTitles(window.get());
     for (const int key : keys)
         pressRow(window.get(), key, repeats);
-    QCOMPARE(focused(), QStringLiteral("titles %1").arg(to));
+    QCOMPARE(focused(), QStringLiteral("title%1").arg(to));
     QCOMPARE(titleColors(window.get()), expectedColors(to));
     for (int index = 0; index < articleCount; ++index)
         QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), index))) > 0, index == to);
@@ -489,7 +490,7 @@ void tst_Texts::enterAndSpaceOpenWhatAClickOpens()
     auto window = openWindow();
     enterTitles(window.get());
     holdKey(Qt::Key_Down, 5);
-    QSignalSpy clicks(title(window.get(), 6)->array(), &LabelArray::clicked);
+    QSignalSpy clicks(title(window.get(), 6)->group(), &QButtonGroup::idClicked);
     pressRow(window.get(), key, repeats);
     QCOMPARE(clicks, (QList<QVariantList> {{6}}));
     QCOMPARE(viewShown(window.get()), QString("article"));
@@ -500,7 +501,7 @@ void tst_Texts::enterAndSpaceOpenWhatAClickOpens()
     click(control(window.get(), "backButton"));
     QCOMPARE(titleColors(window.get()), expectedColors(-1));
     typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focused(), QString("titles 6"));
+    QCOMPARE(focused(), QString("title6"));
     QCOMPARE(titleColors(window.get()), expectedColors(6));
 }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/colorbox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/titledpanel.h"
 
 class tst_Window : public QObject {
@@ -24,6 +25,7 @@ private slots:
     void tabPassesOverHiddenControls();
     void tabReachesTheCellsAndTitlesLast_data();
     void tabReachesTheCellsAndTitlesLast();
+    void cellsAndTitlesKeepNoTextDocument();
 };
 
 void tst_Window::captionSizeAndBorder()
@@ -241,20 +243,20 @@ void tst_Window::tabReachesTheCellsAndTitlesLast_data()
     QTest::addColumn<QStringList>("visited");
     QTest::newRow("table") << "table" << false
                            << QStringList {"valueBox", "searchButton", "propertyList", "resetButton",
-                                  "hintButton", "textsButton", "cells 1", "valueBox"};
+                                  "hintButton", "textsButton", "cell1", "valueBox"};
     QTest::newRow("table, backwards") << "table" << true
-                                      << QStringList {"valueBox", "cells 1", "textsButton", "hintButton",
+                                      << QStringList {"valueBox", "cell1", "textsButton", "hintButton",
                                              "resetButton", "propertyList", "searchButton", "valueBox"};
     // The cells' stop moves to the element the card showed; the focus of "Indietro",
     // which hides, goes on to the value box.
     QTest::newRow("table after iron's card")
         << "table after iron's card" << false
         << QStringList {"valueBox", "searchButton", "propertyList", "resetButton", "hintButton",
-               "textsButton", "cells 26", "valueBox"};
+               "textsButton", "cell26", "valueBox"};
     QTest::newRow("titles") << "titles" << false
-                            << QStringList {"textsButton", "titles 0", "hintButton", "textsButton"};
+                            << QStringList {"textsButton", "title0", "hintButton", "textsButton"};
     QTest::newRow("titles, backwards")
-        << "titles" << true << QStringList {"textsButton", "hintButton", "titles 0", "textsButton"};
+        << "titles" << true << QStringList {"textsButton", "hintButton", "title0", "textsButton"};
 }
 
 void tst_Window::tabReachesTheCellsAndTitlesLast()
@@ -275,6 +277,29 @@ void tst_Window::tabReachesTheCellsAndTitlesLast()
         went << focused();
     }
     QCOMPARE(went, visited);
+}
+
+// Text that the user cannot select needs no text document, which would cost a cell or
+// a title that has had the focus some 16 KiB; QLabel makes one for a label that takes
+// the focus.
+void tst_Window::cellsAndTitlesKeepNoTextDocument()
+{
+    auto window = openWindow();
+    enterCells(window.get(), 26);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Home})
+        typeKey(window.get(), key);
+    QCOMPARE(focused(), QString("cell37"));
+    openTitles(window.get());
+    control(window.get(), "hintButton")->setFocus(Qt::TabFocusReason);
+    typeKey(window.get(), Qt::Key_Tab);
+    typeKey(window.get(), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("title0"));
+    typeKey(window.get(), Qt::Key_Down);
+    QCOMPARE(focused(), QString("title1"));
+    for (int index = 1; index <= lastElement; ++index)
+        QCOMPARE(cell(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
+    for (int index = 0; index < 10; ++index)
+        QCOMPARE(title(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
 }
 
 TAVOLA_TEST_MAIN(tst_Window)

@@ -6,6 +6,8 @@
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/labelbuttongroup.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/separator.h"
 #include "toolkit/titledpanel.h"
@@ -63,9 +65,10 @@ BareWindow::BareWindow()
     }
 
     const std::array<QRect, catalogueRows> places = layout::cellPlaces();
-    auto *cells = new LabelArray(this);
+    auto *cells = new LabelButtonGroup(this);
     for (int index = 1; index <= lastElement; ++index) {
-        auto *cell = new Label(frames[layout::tableView], "cells", cells, index);
+        auto *cell = new LabelButton(frames[layout::tableView], QStringLiteral("cell%1").arg(index));
+        cells->addButton(cell, index);
         cell->setText(QString(catalogue[index].text(Field::symbol)));
         cell->setAlignment(Qt::AlignCenter);
         cell->setBackgroundColor(categoryColor(catalogue[index].category));

@@ -4,7 +4,7 @@
 // of "cerca". Prints one line per figure for the driver (bench/driver):
 //   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
 #include "bare/barewindow.h"
-#include "toolkit/label.h"
+#include "catalogue/catalogue.h"
 #include "toolkit/messagebox.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
@@ -40,12 +40,25 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The table's cells, from hydrogen on.
+QList<QWidget *> cellsOf(const QWidget *window)
+{
+    QList<QWidget *> cells;
+    for (int index = 1; index <= lastElement; ++index) {
+        auto *cell = window->findChild<QWidget *>(QStringLiteral("cell%1").arg(index));
+        if (!cell)
+            qFatal("no cell %d", index);
+        cells << cell;
+    }
+    return cells;
+}
+
 // Counts the paint events of the table's cells.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<Label *>(QStringLiteral("cells")))
+        for (QWidget *cell : cellsOf(window))
             cell->installEventFilter(this);
     }
 
@@ -61,10 +74,8 @@ protected:
 
 QPoint centreOf(const QWidget *window, int index)
 {
-    for (const Label *cell : window->findChildren<Label *>(QStringLiteral("cells")))
-        if (cell->index() == index)
-            return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
-    qFatal("no cell %d", index);
+    const QWidget *cell = cellsOf(window).at(index - 1);
+    return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
 }
 
 struct PerMove {
@@ -92,7 +103,7 @@ class RepaintUnderPointer : public QObject {
 public:
     explicit RepaintUnderPointer(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<Label *>(QStringLiteral("cells")))
+        for (QWidget *cell : cellsOf(window))
             cell->installEventFilter(this);
     }
 

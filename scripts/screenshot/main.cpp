@@ -7,7 +7,6 @@
 // The views: table (as it opens), card (the card of iron), legend (that card with its
 // legend showing), titles, article (the first article), marks (the table after three
 // searches by name) and keyboard (the table with the keyboard on a cell).
-#include "toolkit/label.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
 
@@ -29,12 +28,11 @@ void clickOn(QWidget *control)
     }
 }
 
-QWidget *member(const MainWindow &window, const char *array, int index)
+QWidget *named(const MainWindow &window, const QString &name)
 {
-    for (Label *label : window.findChildren<Label *>(QString::fromLatin1(array)))
-        if (label->index() == index)
-            return label;
-    qFatal("no %s(%d)", array, index);
+    if (auto *found = window.findChild<QWidget *>(name))
+        return found;
+    qFatal("no %s", qPrintable(name));
 }
 
 // A press and a release of the key, to whatever has the focus.
@@ -49,22 +47,22 @@ void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 bool bringUp(MainWindow &window, const QString &view)
 {
     if (view == QLatin1String("card") || view == QLatin1String("legend")) {
-        clickOn(member(window, "cells", 26));
+        clickOn(named(window, QStringLiteral("cell26")));
         if (view == QLatin1String("legend"))
-            clickOn(window.findChild<QWidget *>(QStringLiteral("legendButton")));
+            clickOn(named(window, QStringLiteral("legendButton")));
     } else if (view == QLatin1String("titles") || view == QLatin1String("article")) {
-        clickOn(window.findChild<QWidget *>(QStringLiteral("textsButton")));
+        clickOn(named(window, QStringLiteral("textsButton")));
         if (view == QLatin1String("article"))
-            clickOn(member(window, "titles", 0));
+            clickOn(named(window, QStringLiteral("title0")));
     } else if (view == QLatin1String("marks")) {
-        auto *valueBox = window.findChild<QLineEdit *>(QStringLiteral("valueBox"));
+        auto *valueBox = qobject_cast<QLineEdit *>(named(window, QStringLiteral("valueBox")));
         for (const QString &name :
             {QStringLiteral("ferro"), QStringLiteral("idrogeno"), QStringLiteral("uranio")}) {
             valueBox->setText(name);
-            clickOn(window.findChild<QWidget *>(QStringLiteral("searchButton")));
+            clickOn(named(window, QStringLiteral("searchButton")));
         }
     } else if (view == QLatin1String("keyboard")) {
-        window.findChild<QWidget *>(QStringLiteral("valueBox"))->setFocus();
+        named(window, QStringLiteral("valueBox"))->setFocus();
         typeKey(Qt::Key_Backtab, Qt::ShiftModifier);
         for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
             typeKey(key);

@@ -3,6 +3,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/labelbuttongroup.h"
 #include "toolkit/separator.h"
 #include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
@@ -165,12 +167,14 @@ TableView::TableView(QWidget *parent)
     : TitledPanel(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
 {
     resize(viewFrameSize);
-    cellArray = new LabelArray(this);
-    connect(cellArray, &LabelArray::clicked, this, &TableView::elementChosen);
-    connect(cellArray, &LabelArray::navigationKey, this, &TableView::moveKeyboard);
+    // The cells' ids in their group are their atomic numbers.
+    cellGroup = new LabelButtonGroup(this);
+    connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
+    connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new Label(this, "cells", cellArray, element);
+        auto *cell = new LabelButton(this, QStringLiteral("cell%1").arg(element));
+        cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         const auto [row, column] = gridPlaces[element];
@@ -180,7 +184,7 @@ TableView::TableView(QWidget *parent)
         setMarked(element, false);
     }
     new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
-    highlight = new Highlight(cellArray, this, 1);
+    highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::indexMayHaveChanged, this, &TableView::paintRed);
 
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
@@ -195,7 +199,7 @@ TableView::TableView(QWidget *parent)
 
 QList<QWidget *> TableView::tabOrder() const
 {
-    return {cellArray->labels().begin(), cellArray->labels().end()};
+    return {cells.begin() + 1, cells.end()};
 }
 
 // Only the background changes: a cell's text color and boldness belong to the search.
@@ -249,7 +253,7 @@ void TableView::clearMarks()
 // as it was is not announced again.
 void TableView::setMarked(int element, bool marked)
 {
-    Label *cell = cells[element];
+    LabelButton *cell = cells[element];
     const CellLook &look = marked ? foundLook : plainLook;
     cell->setTextColor(look.text);
     cell->setBold(look.bold);

@@ -15,7 +15,8 @@
 
 class QWidget;
 class Label;
-class LabelArray;
+class LabelButton;
+class LabelButtonGroup;
 class Timer;
 
 class TableView : public TitledPanel {
@@ -44,8 +45,9 @@ private:
     void showCredits();
     void hideHint();
 
-    LabelArray *cellArray = nullptr;
-    std::array<Label *, catalogueRows> cells {}; // 1 to 109
+    // The view makes its cells and says what a screen reader reads of them.
+    LabelButtonGroup *cellGroup = nullptr;
+    std::array<LabelButton *, catalogueRows> cells {}; // 1 to 109
     // Which cell the pointer or the keyboard is on, and which of them shows in red.
     Highlight *highlight = nullptr;
     int redCell = Highlight::none;

@@ -31,8 +31,8 @@ ArticleView::ArticleView(QWidget *parent)
     title->setFont(captionFont());
     title->setTextColor(titleRed);
     title->move(articleLayout.title.pixels());
-    title->setAutoSize(true);
     title->setText(QStringLiteral("Titolo"));
+    title->adjustSize();
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
     articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
@@ -49,6 +49,7 @@ QWidget *ArticleView::box() const
 void ArticleView::open(int article)
 {
     title->setText(QString::fromUtf8(articles[article].title));
+    title->adjustSize();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
 }

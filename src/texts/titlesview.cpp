@@ -3,6 +3,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/labelbuttongroup.h"
 #include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -30,24 +32,26 @@ TitlesView::TitlesView(QWidget *parent)
     : TitledPanel(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
 {
     resize(viewFrameSize);
-    auto *titleArray = new LabelArray(this);
-    connect(titleArray, &LabelArray::clicked, this, &TitlesView::choose);
-    connect(titleArray, &LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
+    // The titles' ids in their group are the articles' indexes.
+    auto *titleGroup = new LabelButtonGroup(this);
+    connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
+    connect(titleGroup, &LabelButtonGroup::navigationKey, this, &TitlesView::moveKeyboard);
     // A title keeps the toolkit's text color until the pointer first moves over the
     // view or the keyboard first enters the titles.
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new Label(this, "titles", titleArray, article);
+        auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
+        titleGroup->addButton(title, article);
         title->setFont(captionFont());
         title->move(twipsToPixels(titlesLayout.left),
             twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
         title->setText(QString::fromUtf8(articles[article].title));
-        title->setAutoSize(true);
+        title->adjustSize();
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
         title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
-    highlight = new Highlight(titleArray, this, 0);
+    highlight = new Highlight(titleGroup, this, 0);
     connect(highlight, &Highlight::indexMayHaveChanged, this, &TitlesView::paintRed);
 
     hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
@@ -57,7 +61,7 @@ TitlesView::TitlesView(QWidget *parent)
 
 void TitlesView::paintBlack()
 {
-    for (Label *title : titles)
+    for (LabelButton *title : titles)
         title->setTextColor(black);
 }
 

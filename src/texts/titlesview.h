@@ -4,12 +4,16 @@
 #pragma once
 
 #include "texts/articles.h"
-#include "toolkit/highlight.h"
-#include "toolkit/label.h"
-#include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 
+#include <QList>
+
 #include <array>
+
+class Highlight;
+class Label;
+class LabelButton;
+class Timer;
 
 class TitlesView : public TitledPanel {
     Q_OBJECT
@@ -31,7 +35,7 @@ private:
     void paintRed();
     void hideHint();
 
-    std::array<Label *, articleCount> titles {};
+    std::array<LabelButton *, articleCount> titles {};
     // Which title the pointer or the keyboard is on, and which of them shows in red.
     Highlight *highlight = nullptr;
     Label *hint = nullptr;

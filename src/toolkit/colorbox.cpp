@@ -1,12 +1,14 @@
 #include "toolkit/colorbox.h"
 
+#include "toolkit/widgetlook.h"
+
 ColorBox::ColorBox(QWidget *parent, const char *name, const QColor &fill)
     : QFrame(parent)
 {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
-    setColor(QPalette::Window, fill);
+    setFillColor(fill);
 }
 
 QColor ColorBox::fillColor() const
@@ -16,21 +18,12 @@ QColor ColorBox::fillColor() const
 
 void ColorBox::setFillColor(const QColor &color)
 {
-    setColor(QPalette::Window, color);
+    setPaletteColor(this, QPalette::Window, color);
 }
 
 // The style draws the border, in whole pixels on a dense screen.
 void ColorBox::setBorderColor(const QColor &color)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setColor(QPalette::WindowText, color);
-}
-
-void ColorBox::setColor(QPalette::ColorRole role, const QColor &color)
-{
-    if (palette().color(role) == color)
-        return;
-    QPalette changed = palette();
-    changed.setColor(role, color);
-    setPalette(changed);
+    setPaletteColor(this, QPalette::WindowText, color);
 }

@@ -13,7 +13,4 @@ public:
     QColor fillColor() const;
     void setFillColor(const QColor &color);
     void setBorderColor(const QColor &color);
-
-private:
-    void setColor(QPalette::ColorRole role, const QColor &color);
 };

@@ -1,6 +1,6 @@
-// A label's text drawn with a solid ring around its strokes, made once into an image
-// that the label keeps (label.cpp draws it).
-#include "toolkit/label.h"
+// A label button's text drawn with a solid ring around its strokes, made once into an image
+// that the button keeps (labelbutton.cpp draws it).
+#include "toolkit/labelbutton.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -57,7 +57,7 @@ QImage ringAround(const QImage &ink, int reach, const QColor &color)
 // ring has a hard edge and no gap, and no partly covered pixel at the text's edge
 // blends with the background. A text that would not fit with its ring is drawn
 // narrower, as little as it takes.
-Label::OutlinedText Label::makeOutlinedText(const OutlineSource &source) const
+LabelButton::OutlinedText LabelButton::makeOutlinedText(const OutlineSource &source) const
 {
     const QRect place = source.toDevice.mapRect(QRectF(QPointF(), source.size)).toAlignedRect();
     const QTransform toImage = source.toDevice * QTransform::fromTranslate(-place.x(), -place.y());

@@ -69,8 +69,8 @@ KeyReportingButton *button(QWidget *window, const char *name, const QString &tex
 }
 
 // Tab passes over hidden controls by itself. Qt orders only controls that take the
-// focus, so the labels of a control array that do not take it now, all but its focus
-// stop, are lent it while they are ordered.
+// focus, so the buttons of a label button group that do not take it now, all but its
+// tab stop, are lent it while they are ordered.
 void orderTabs(const QList<QWidget *> &order)
 {
     QList<QWidget *> lent;

@@ -5,6 +5,7 @@
 
 #include "toolkit/colorbox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
 

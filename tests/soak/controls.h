@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class Label;
+class LabelButton;
 class ReadOnlyTextEdit;
 class ColorBox;
 class Timer;
@@ -21,8 +22,8 @@ struct Controls {
     explicit Controls(const QWidget *window);
 
     const QWidget *window;
-    std::array<const Label *, catalogueRows> cells {}; // 1 to 109
-    std::array<const Label *, articleCount> titles {};
+    std::array<const LabelButton *, catalogueRows> cells {}; // 1 to 109
+    std::array<const LabelButton *, articleCount> titles {};
     std::array<const Timer *, timerNames.size()> timers {}; // by Clock
     std::array<const Label *, fieldCount> cardValues {}; // in field order
     const ColorBox *cardBackground;

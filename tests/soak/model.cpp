@@ -8,6 +8,7 @@
 #include "texts/articles.h"
 #include "toolkit/colorbox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
@@ -40,7 +41,7 @@ std::set<int> markedCells(const Controls &window, QStringList &found)
 {
     std::set<int> marked;
     for (int row = 1; row <= lastElement; ++row) {
-        const Label *label = window.cells[row];
+        const LabelButton *label = window.cells[row];
         const bool italic = label->font().italic();
         if (!italic && label->bold() && label->textColor() == markColor)
             marked.insert(row);

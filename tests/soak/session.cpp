@@ -5,6 +5,7 @@
 #include "reference.h"
 
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -115,18 +116,31 @@ void Session::keyReachedPrevious(const QKeyEvent *event)
     }
 }
 
+// The cells' area or the titles', for a label button.
+Model::Area Session::areaOf(const LabelButton *label) const
+{
+    return label->group() == controls_.cells[1]->group() ? Model::Area::cells : Model::Area::titles;
+}
+
+// A cell's atomic number or a title's index; the group's lookup takes no const button.
+int Session::idOf(const LabelButton *label)
+{
+    return label->group()->id(const_cast<LabelButton *>(label));
+}
+
 // A cell or a title is chosen by a left button released within it, which is where
 // it was pressed: the release goes to the control the press went to.
 void Session::releaseReachedLabel(QObject *watched, const QMouseEvent *event)
 {
-    const auto *label = qobject_cast<const Label *>(watched);
+    const auto *label = qobject_cast<const LabelButton *>(watched);
     if (!label || event->button() != Qt::LeftButton || !label->rect().contains(event->position().toPoint()))
         return;
-    if (label->objectName() == u"cells") {
-        model_.chooseCell(label->index());
+    const int id = idOf(label);
+    if (areaOf(label) == Model::Area::cells) {
+        model_.chooseCell(id);
         ++tally_["cells chosen"];
-    } else if (label->objectName() == u"titles") {
-        model_.chooseTitle(label->index());
+    } else {
+        model_.chooseTitle(id);
         ++tally_["titles chosen"];
     }
 }
@@ -138,11 +152,9 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
 {
     if (!watched->isWidgetType())
         return;
-    const auto *label = qobject_cast<const Label *>(watched);
+    const auto *label = qobject_cast<const LabelButton *>(watched);
     const QString name = watched->objectName();
-    Model::Area area = Model::Area::elsewhere;
-    if (label && label->array())
-        area = name == u"cells" ? Model::Area::cells : Model::Area::titles;
+    const Model::Area area = label ? areaOf(label) : Model::Area::elsewhere;
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
@@ -167,7 +179,7 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
         break;
     default:
         if (area != Model::Area::elsewhere)
-            model_.pointerMoved(area, label->index());
+            model_.pointerMoved(area, idOf(label));
         else if (name == u"tableFrame" || name == u"titlesFrame")
             model_.pointerMoved(name == u"tableFrame" ? Model::Area::cells : Model::Area::titles, -1);
         break;
@@ -418,7 +430,7 @@ void Session::checkCells(QStringList &problems)
 {
     int reds = 0;
     for (int row = 1; row <= lastElement; ++row) {
-        const Label *label = controls_.cells[row];
+        const LabelButton *label = controls_.cells[row];
         const QColor back = label->backgroundColor();
         if (back == hoverColor)
             ++reds;
@@ -436,7 +448,7 @@ void Session::checkCells(QStringList &problems)
 void Session::checkTitles(QStringList &problems)
 {
     int reds = 0;
-    for (const Label *title : controls_.titles)
+    for (const LabelButton *title : controls_.titles)
         reds += title->textColor() == hoverColor;
     if (reds > 1)
         problems << QStringLiteral("%1 titles are red").arg(reds);
