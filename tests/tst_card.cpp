@@ -165,6 +165,8 @@ void tst_Card::showsTheRow_data()
     QTest::newRow("57 lanthanum") << 57 << 161;
     QTest::newRow("109 meitnerium, rightmost") << 109 << 286;
     QTest::newRow("28 nickel") << 28 << 91;
+    QTest::newRow("39 yttrium") << 39 << 118;
+    QTest::newRow("89 actinium") << 89 << 238;
     QTest::newRow("45 rhodium") << 45 << 132;
     QTest::newRow("83 bismuth") << 83 << 223;
     QTest::newRow("106 seaborgium") << 106 << 278;
