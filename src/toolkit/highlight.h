@@ -1,9 +1,6 @@
-// Which button of a group a view highlights: the one the keyboard is on while the
-// group has the focus, unless the pointer's last move, made after the keyboard's, was
-// over one of the buttons; else the one the pointer last moved over, and none after a
-// move over the panel's background. So one button at a time is highlighted, and when
-// the focus leaves, only what the pointer chose stays. The keyboard enters the group
-// on its entry button, and goes back to it whenever the focus leaves.
+// Which one button of a group a view highlights: the keyboard's while the group has
+// the focus, unless the pointer moved over a button since; else the pointer's, and
+// none after a move over the panel's background.
 #pragma once
 
 #include <QObject>
@@ -22,6 +19,7 @@ public:
     // The id of the highlighted button, or none.
     int index() const;
 
+    // The button the keyboard enters the group on, and goes back to when it leaves.
     void setEntry(int index);
     // The keyboard goes to the button and takes the highlight back, also where it
     // stays on the button it is on.

@@ -1,9 +1,6 @@
-// A button drawn as a label: a plain text, on a background once one is set, in the
-// colours and weight last set, with an optional ring round the text's strokes. In a
-// LabelButtonGroup it is one of a set that shares one tab stop: a left click clicks it
-// at the button's release, and so does Enter or Space at the release of the key
-// pressed on it; the arrow keys, Home and End are reported to the group. A screen
-// reader reads it as static text with Qt's press action while it is on screen.
+// A button drawn as a label, its text optionally ringed. In a LabelButtonGroup a left
+// click, or Enter or Space released where it was pressed, clicks it, and the arrow
+// keys, Home and End go to the group. A screen reader reads it as static text.
 #pragma once
 
 #include <QAbstractButton>
