@@ -16,7 +16,13 @@ from gi.repository import GLib
 APPLICATION = "Tavola degli elementi"
 MARKED = "Evidenziato dalla ricerca"
 UNMARKED = "Non evidenziato dalla ricerca"
-CELL = re.compile(r"^[A-Z][a-z]+ \(([A-Z][a-z]?)\), numero atomico (\d+)$")
+CELL = re.compile(r"^[A-Z][a-z]+ \(([A-Z][a-z]?)\), numero atomico (\d+), periodo [1-7], .+$")
+IRON = "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione"
+
+
+def element(name):
+    """Of a cell's name, the element and its number, up to where it stands."""
+    return name.split(", periodo ")[0]
 
 
 def fail(message):
@@ -93,7 +99,7 @@ class Window:
 
     def cells(self):
         found = {}
-        for label in self.nodes(pyatspi.ROLE_LABEL):
+        for label in self.nodes(pyatspi.ROLE_TABLE_CELL):
             match = CELL.match(label.name)
             if match:
                 found[int(match.group(2))] = label
@@ -106,19 +112,24 @@ class Window:
         return [n for n in self.nodes(pyatspi.ROLE_LABEL) if n.parent.name == frame]
 
     def card(self):
-        """The card's values by the fields they show."""
-        return {n.description: n.name for n in self.labels_in("Elemento")}
+        """The card's values by the fields they show, as their descriptions begin."""
+        return {n.description.split(",")[0]: n.name for n in self.labels_in("Elemento")}
 
     def offer_actions(self, expected, view):
         """Fails unless the labels with an action are those named, on the view shown."""
-        offered = {n.name for n in self.nodes(pyatspi.ROLE_LABEL) if action_names(n)}
+        offered = {n.name for n in self.nodes() if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE_CELL)
+                   and action_names(n)}
         if offered != set(expected):
             fail(f"on the {view} {sorted(offered - set(expected))} offer an action and "
                  f"{sorted(set(expected) - offered)} none")
 
 
 def action_names(node):
-    action = node.queryAction()
+    """None for a node without actions at all, as the table's empty cells are."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
     return [action.getName(i) for i in range(action.nActions)]
 
 
@@ -134,15 +145,39 @@ def read_the_table(window):
     if sorted(cells) != list(range(1, 110)):
         fail(f"the cells read out are {sorted(cells)}")
     iron = cells[26]
-    if iron.name != "Ferro (Fe), numero atomico 26":
+    if iron.name != IRON:
         fail(f'iron reads "{iron.name}"')
     for cell in cells.values():
         if cell.description != UNMARKED:
             fail(f'{cell.name} is described as "{cell.description}"')
         if not showing(cell):
             fail(f"{cell.name} is not showing on the table view")
-        if cell.parent.name != "Sistema periodico degli elementi":
-            fail(f'{cell.name} lies in "{cell.parent.name}"')
+        if cell.parent.name != "Tavola periodica" or cell.parent.getRole() != pyatspi.ROLE_TABLE:
+            fail(f'{cell.name} lies in "{cell.parent.name}", a {cell.parent.getRoleName()}')
+        if cell.parent.parent.name != "Sistema periodico degli elementi":
+            fail(f'the table lies in "{cell.parent.parent.name}"')
+    read_the_grid(cells)
+
+
+def read_the_grid(cells):
+    """The table's rows are the periods and the two series, its columns the groups."""
+    table = cells[26].parent.queryTable()
+    if (table.nRows, table.nColumns) != (9, 18):
+        fail(f"the table has {table.nRows} rows and {table.nColumns} columns")
+    for number, row, column in ((1, 0, 0), (2, 0, 17), (26, 3, 7), (57, 5, 2), (58, 7, 4), (92, 8, 6),
+                                (109, 6, 8)):
+        at = table.getAccessibleAt(row, column)
+        if at is None or at.name != cells[number].name:
+            fail(f"row {row}, column {column} holds {at.name if at else None}, not {cells[number].name}")
+        index = cells[number].getIndexInParent()
+        if (table.getRowAtIndex(index), table.getColumnAtIndex(index)) != (row, column):
+            fail(f"{cells[number].name} reads as row {table.getRowAtIndex(index)}, "
+                 f"column {table.getColumnAtIndex(index)}")
+    if table.getAccessibleAt(0, 3).name != "":
+        fail(f"row 0, column 3 holds {table.getAccessibleAt(0, 3).name}")
+    descriptions = (table.getRowDescription(3), table.getRowDescription(7), table.getColumnDescription(7))
+    if descriptions != ("Periodo 4", "Serie dei lantanidi", "Gruppo 8"):
+        fail(f"the rows and columns are described as {descriptions}")
 
 
 def read_the_controls(window):
@@ -166,6 +201,10 @@ def read_the_controls(window):
     card = window.card()
     if card.get("Nome") != "idrogeno" or card.get("Peso atomico") != "1,008":
         fail(f"the hidden card reads {card}")
+    described = sorted(n.description for n in window.labels_in("Elemento") if "," in n.description)
+    if described != ["Energia di ionizzazione, in kilojoule per mole", "Peso atomico, in unità di massa atomica",
+                     "Temperatura di ebollizione, in gradi Celsius", "Temperatura di fusione, in gradi Celsius"]:
+        fail(f"the card's values with a unit are described as {described}")
 
 
 KEYS = {"Tab": 0xFF09, "Shift+Tab": 0xFE20, "Return": 0xFF0D, "Home": 0xFF50, "Left": 0xFF51,
@@ -220,7 +259,7 @@ def keys_to_iron(window, focused):
         key("Right")
     walk(focused, ["Right"], [("Ferro (Fe), numero atomico 26", MARKED)])
     focus = [n for n in window.cells().values() if n.getState().contains(pyatspi.STATE_FOCUSED)]
-    if [n.name for n in focus] != ["Ferro (Fe), numero atomico 26"]:
+    if [n.name for n in focus] != [IRON]:
         fail(f"the cells read as focused are {[n.name for n in focus]}")
     key("Return")
     wait_for("iron's card opened by Return", lambda: showing(window.frame("Elemento")))
@@ -228,6 +267,21 @@ def keys_to_iron(window, focused):
     wait_for("the card reading iron", lambda: name.name == "ferro")
     press(window.button("Indietro: torna alla tavola periodica"))
     wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
+
+
+def focus_asked_for(window, focused):
+    """Asking for the focus on a cell, as a reader's user does, takes the keyboard
+    there: from the cells on uranium, and on from it with Right."""
+    cells = window.cells()
+    focused.clear()
+    if not cells[92].queryComponent().grabFocus():
+        fail("uranium's cell refused the focus")
+    wait_for("the focus on uranium", lambda: [f for f in focused if f[0] == "Uranio (U), numero atomico 92"])
+    walk(focused, ["Right"], [("Nettunio (Np), numero atomico 93", UNMARKED)])
+    focused.clear()
+    if not cells[1].queryComponent().grabFocus():
+        fail("hydrogen's cell refused the focus")
+    wait_for("the focus on hydrogen", lambda: [f for f in focused if f[0] == "Idrogeno (H), numero atomico 1"])
 
 
 def keys_to_an_article(window, focused):
@@ -324,23 +378,25 @@ def main():
         fail(f"the program's windows read {[w.name for w in app]}")
 
     heard = []
-    pyatspi.Registry.registerEventListener(lambda event: heard.append(event.source.name),
+    pyatspi.Registry.registerEventListener(lambda event: heard.append(element(event.source.name)),
                                            "object:property-change:accessible-description")
     focused = []
     pyatspi.Registry.registerEventListener(
-        lambda event: event.detail1 and focused.append((event.source.name, event.source.description)),
+        lambda event: event.detail1 and focused.append((element(event.source.name), event.source.description)),
         "object:state-changed:focused")
 
     read_the_table(window)
     read_the_controls(window)
     search_iron(window, heard)
     keys_to_iron(window, focused)
+    focus_asked_for(window, focused)
     reset(window, heard)
     switch_views(window)
     open_a_card_and_an_article(window)
     keys_to_an_article(window, focused)
-    print("screen reader: the window reads out over AT-SPI, its cells and titles open, and the focus "
-          "follows the keyboard through them")
+    print("screen reader: the window reads out over AT-SPI, its cells form a table of periods and groups, "
+          "its cells and titles open, the focus follows the keyboard through them, and a cell asked for "
+          "the focus takes it")
 
 
 if __name__ == "__main__":

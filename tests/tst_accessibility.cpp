@@ -75,13 +75,15 @@ void pressThroughTheReader(QWidget *control)
 
 // What a screen reader reads of the window's focus: the name and description of the
 // control the window reports as focused, and whether that control reads as focused.
+// Of a cell's name, the element and its number, up to where it stands.
 QString accessibleFocus(QWidget *window)
 {
     const QAccessibleInterface *focus = reader(window)->focusChild();
     if (!focus)
         return QStringLiteral("nothing focused");
     return QStringLiteral("%1 / %2%3")
-        .arg(focus->text(QAccessible::Name), focus->text(QAccessible::Description),
+        .arg(focus->text(QAccessible::Name).section(QStringLiteral(", periodo "), 0, 0),
+            focus->text(QAccessible::Description),
             focus->state().focused ? QString() : QStringLiteral(" (not focused)"));
 }
 
@@ -92,6 +94,9 @@ class tst_Accessibility : public QObject {
 private slots:
     void cellsNameTheirElements_data();
     void cellsNameTheirElements();
+    void theCellsAreATableOfPeriodsAndGroups();
+    void askingForTheFocusMovesTheKeyboard_data();
+    void askingForTheFocusMovesTheKeyboard();
     void everyCellHasANameOfItsOwn();
     void descriptionsFollowTheMarks();
     void buttonsSayWhatTheyDo_data();
@@ -113,28 +118,145 @@ void tst_Accessibility::cellsNameTheirElements_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("hydrogen") << 1 << "Idrogeno (H), numero atomico 1";
-    QTest::newRow("sodium") << 11 << "Sodio (Na), numero atomico 11";
-    QTest::newRow("iron") << 26 << "Ferro (Fe), numero atomico 26";
-    QTest::newRow("cerium") << 58 << "Cerio (Ce), numero atomico 58";
-    QTest::newRow("tungsten") << 74 << "Wolframio (W), numero atomico 74";
-    QTest::newRow("bismuth") << 83 << "Bismuto (Bi), numero atomico 83";
-    QTest::newRow("einsteinium") << 99 << "Einsteinio (Es), numero atomico 99";
-    QTest::newRow("seaborgium") << 106 << "Seaborgio (Sg), numero atomico 106";
-    QTest::newRow("meitnerium") << 109 << "Meitnerio (Mt), numero atomico 109";
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    const auto row = [](const char *name, int index, const char *expected, int row, int column) {
+        QTest::newRow(name) << index << QString::fromUtf8(expected) << row << column;
+    };
+    row("hydrogen", 1, "Idrogeno (H), numero atomico 1, periodo 1, gruppo 1, elemento dei gruppi principali",
+        0, 0);
+    row("helium", 2, "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei gruppi principali", 0,
+        17);
+    row("sodium", 11,
+        "Sodio (Na), numero atomico 11, periodo 3, gruppo 1, metallo alcalino o alcalino-terroso", 2, 0);
+    row("iron", 26, "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione", 3, 7);
+    row("lanthanum", 57, "Lantanio (La), numero atomico 57, periodo 6, gruppo 3, elemento di transizione", 5,
+        2);
+    row("cerium", 58,
+        "Cerio (Ce), numero atomico 58, periodo 6, serie dei lantanidi, elemento di transizione interna", 7,
+        4);
+    row("tungsten", 74, "Wolframio (W), numero atomico 74, periodo 6, gruppo 6, elemento di transizione", 5,
+        5);
+    row("bismuth", 83,
+        "Bismuto (Bi), numero atomico 83, periodo 6, gruppo 15, elemento dei gruppi principali", 5, 14);
+    row("einsteinium", 99,
+        "Einsteinio (Es), numero atomico 99, periodo 7, serie degli attinidi, elemento di transizione "
+        "interna",
+        8, 13);
+    row("seaborgium", 106, "Seaborgio (Sg), numero atomico 106, periodo 7, gruppo 6, elemento di transizione",
+        6, 5);
+    row("meitnerium", 109, "Meitnerio (Mt), numero atomico 109, periodo 7, gruppo 9, elemento di transizione",
+        6, 8);
 }
 
+// A cell reads as a cell of the table, in its period's row and its group's column
+// (a lanthanide's or an actinide's in the column it is drawn in), and can be pressed.
 void tst_Accessibility::cellsNameTheirElements()
 {
     QFETCH(int, index);
     QFETCH(QString, expected);
+    QFETCH(int, row);
+    QFETCH(int, column);
     auto window = openWindow();
     LabelButton *label = cell(window.get(), index);
     QCOMPARE(name(label), expected);
     QCOMPARE(description(label), unmarked);
-    QCOMPARE(reader(label)->role(), QAccessible::StaticText);
-    QCOMPARE(reader(label)->parent()->text(QAccessible::Name), QString("Sistema periodico degli elementi"));
+    QCOMPARE(reader(label)->role(), QAccessible::Cell);
+    QVERIFY(
+        reader(label)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QAccessibleTableCellInterface *place = reader(label)->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex(), row);
+    QCOMPARE(place->columnIndex(), column);
+    QCOMPARE(place->table(), reader(label)->parent());
+    QCOMPARE(reader(label)->parent()->text(QAccessible::Name), QString("Tavola periodica"));
+    QCOMPARE(reader(label)->parent()->parent()->text(QAccessible::Name),
+        QString("Sistema periodico degli elementi"));
     QCOMPARE(label->text(), expected.section(u'(', 1).section(u')', 0, 0));
+}
+
+// The table has nine rows, the periods and the two series, and eighteen columns, the
+// groups; its children are its cells row by row, an empty cell where no element
+// stands, so that every row and column can be asked for.
+void tst_Accessibility::theCellsAreATableOfPeriodsAndGroups()
+{
+    auto window = openWindow();
+    QAccessibleInterface *table = reader(control(window.get(), "cellTable"));
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 9);
+    QCOMPARE(grid->columnCount(), 18);
+    QCOMPARE(table->childCount(), 9 * 18);
+    QCOMPARE(grid->rowDescription(0), QString("Periodo 1"));
+    QCOMPARE(grid->rowDescription(6), QString("Periodo 7"));
+    QCOMPARE(grid->rowDescription(7), QString("Serie dei lantanidi"));
+    QCOMPARE(grid->rowDescription(8), QString("Serie degli attinidi"));
+    QCOMPARE(grid->columnDescription(0), QString("Gruppo 1"));
+    QCOMPARE(grid->columnDescription(17), QString("Gruppo 18"));
+    QMap<int, int> elements;
+    int empty = 0;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 18; ++column) {
+            QAccessibleInterface *at = grid->cellAt(row, column);
+            QVERIFY(at);
+            QCOMPARE(at->role(), QAccessible::Cell);
+            QCOMPARE(at->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(at->tableCellInterface()->columnIndex(), column);
+            QCOMPARE(at->parent(), table);
+            QCOMPARE(table->indexOfChild(at), row * 18 + column);
+            QCOMPARE(table->child(row * 18 + column), at);
+            if (at->text(QAccessible::Name).isEmpty()) {
+                ++empty;
+                QVERIFY(at->rect().isEmpty());
+                continue;
+            }
+            const int number = at->text(QAccessible::Name).section(u',', 1, 1).section(u' ', -1).toInt();
+            QCOMPARE(at->object(), cell(window.get(), number));
+            ++elements[number];
+        }
+    QCOMPARE(elements.size(), lastElement);
+    QCOMPARE(empty, 9 * 18 - lastElement);
+    QCOMPARE(grid->cellAt(0, 3)->text(QAccessible::Name), QString());
+    QCOMPARE(grid->cellAt(3, 7)->object(), cell(window.get(), 26));
+    QCOMPARE(grid->cellAt(9, 0), nullptr);
+    QCOMPARE(grid->cellAt(0, 18), nullptr);
+    const QPoint overIron = cell(window.get(), 26)->mapToGlobal(QPoint(8, 8));
+    QCOMPARE(table->childAt(overIron.x(), overIron.y())->object(), cell(window.get(), 26));
+}
+
+// Asking for the focus on a cell or a title, as a screen reader does, moves the
+// keyboard there and marks it, from outside the cells or from another cell.
+void tst_Accessibility::askingForTheFocusMovesTheKeyboard_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("thenOneOn");
+    QTest::newRow("a cell") << "table" << QStringList {"cell26"} << "cell27";
+    QTest::newRow("a cell, then another") << "table" << QStringList {"cell26", "cell92"} << "cell93";
+    QTest::newRow("hydrogen, then hassium") << "table" << QStringList {"cell1", "cell108"} << "cell109";
+    QTest::newRow("a title, then another") << "titles" << QStringList {"title3", "title8"} << "title9";
+}
+
+// Then Right on the cells, or Down on the titles, goes on from there.
+void tst_Accessibility::askingForTheFocusMovesTheKeyboard()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, thenOneOn);
+    auto window = openWindow();
+    openView(window.get(), view);
+    for (const QString &label : asked) {
+        auto *button = control<LabelButton>(window.get(), qPrintable(label));
+        actions(button)->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(focused(), label);
+        QVERIFY(reader(button)->state().focused);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        QVERIFY(view == u"table" ? button->frameColor().isValid() : button->underlined());
+        QCOMPARE(viewShown(window.get()), view);
+    }
+    typeKey(window.get(), view == u"table" ? Qt::Key_Right : Qt::Key_Down);
+    QCOMPARE(focused(), thenOneOn);
 }
 
 // Each cell says the symbol it shows and its own atomic number, so no two cells
@@ -147,7 +269,7 @@ void tst_Accessibility::everyCellHasANameOfItsOwn()
         const QString read = name(cell(window.get(), index));
         QVERIFY2(read.contains(QStringLiteral(" (%1), ").arg(cell(window.get(), index)->text())),
             qPrintable(read));
-        QVERIFY2(read.endsWith(QStringLiteral(", numero atomico %1").arg(index)), qPrintable(read));
+        QVERIFY2(read.contains(QStringLiteral(", numero atomico %1, periodo ").arg(index)), qPrintable(read));
         QVERIFY2(read.front().isUpper(), qPrintable(read));
         names << read;
     }
@@ -280,11 +402,12 @@ void tst_Accessibility::listsReadOutWhatTheyShow()
 }
 
 // A value label reads out what it shows, values or legend, and its description is
-// the field, as its tooltip gives it.
+// the field, as its tooltip gives it, and the unit of a value that has one.
 void tst_Accessibility::cardLabelsReadTheirValuesAndNameTheirFields()
 {
-    const QStringList fields {"Nome", "Numero atomico", "Simbolo", "Peso atomico", "Numeri di ossidazione",
-        "Temperatura di fusione", "Temperatura di ebollizione", "Energia di ionizzazione",
+    const QStringList fields {"Nome", "Numero atomico", "Simbolo", "Peso atomico, in unità di massa atomica",
+        "Numeri di ossidazione", "Temperatura di fusione, in gradi Celsius",
+        "Temperatura di ebollizione, in gradi Celsius", "Energia di ionizzazione, in kilojoule per mole",
         "Elettronegatività"};
     auto window = openWindow();
     const auto readOut = [&window](QAccessible::Text text) {
@@ -305,8 +428,11 @@ void tst_Accessibility::cardLabelsReadTheirValuesAndNameTheirFields()
     QCOMPARE(readOut(QAccessible::Name).first(), QString("-Nome"));
     QCOMPARE(readOut(QAccessible::Name), cardCaptions(window.get()));
     QCOMPARE(readOut(QAccessible::Description), fields);
-    for (const QString &label : cardValueLabels)
+    for (const QString &label : cardValueLabels) {
         QCOMPARE(reader(control(window.get(), qPrintable(label)))->role(), QAccessible::StaticText);
+        QCOMPARE(control(window.get(), qPrintable(label))->toolTip(),
+            fields[cardValueLabels.indexOf(label)].section(u',', 0, 0));
+    }
 }
 
 void tst_Accessibility::framesAreNamedByTheirCaptions()
@@ -364,14 +490,13 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
     QWidget *found = labelCalled(window.get(), label);
     QCOMPARE(shown(found), onScreen);
     QStringList offered;
-    if (pressable && tabStop)
-        offered << QAccessibleActionInterface::setFocusAction();
     if (pressable)
-        offered << QAccessibleActionInterface::pressAction();
+        offered << QAccessibleActionInterface::setFocusAction() << QAccessibleActionInterface::pressAction();
     QCOMPARE(actions(found)->actionNames(), offered);
-    // The press takes no tab stop of its own and leaves the label read as static text.
+    // The press takes no tab stop of its own and leaves a label read as static text,
+    // a cell as a cell.
     QCOMPARE(found->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
-    QCOMPARE(reader(found)->role(), QAccessible::StaticText);
+    QCOMPARE(reader(found)->role(), label.startsWith(u"cell") ? QAccessible::Cell : QAccessible::StaticText);
     QVERIFY(reader(found)->state().readOnly);
     if (pressable)
         return;

@@ -11,6 +11,8 @@ class tst_Card : public QObject {
     Q_OBJECT
 private slots:
     void filledForHydrogenAtStartUp();
+    void escapeHidesAValuesTooltip_data();
+    void escapeHidesAValuesTooltip();
     void labels_data();
     void labels();
     void background();
@@ -326,6 +328,39 @@ void tst_Card::stepsLieOverTheEndsOfTheBar()
     QVERIFY(placeInWindow(control(window.get(), "makersMark")).contains(point));
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
     QCOMPARE(cardCaptions(window.get()).first(), name);
+}
+
+// The pointer rests on a value until its tooltip, the field's name, shows; Escape,
+// pressed and released, hides it, and changes nothing else.
+void tst_Card::escapeHidesAValuesTooltip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("the name") << "nameValue"
+                              << "Nome";
+    QTest::newRow("the melting point") << "meltingPointValue"
+                                       << "Temperatura di fusione";
+    QTest::newRow("the electronegativity") << "electronegativityValue"
+                                           << "Elettronegatività";
+}
+
+void tst_Card::escapeHidesAValuesTooltip()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, tip);
+    auto window = openWindow();
+    openCard(window.get(), 26);
+    const QString focusBefore = focused();
+    const QStringList before = snapshot(window.get());
+    moveOver(control(window.get(), qPrintable(value)));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QTest::keyPress(window->windowHandle(), Qt::Key_Escape);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(focused(), focusBefore);
+    QCOMPARE(snapshot(window.get()), before);
+    QCOMPARE(viewShown(window.get()), QString("card"));
 }
 
 TAVOLA_TEST_MAIN(tst_Card)

@@ -1,8 +1,10 @@
 // The symbols the search marks, as the window draws them: bold magenta ringed in
 // black, so that where a symbol meets its cell's color (any of the four, or the red
 // under the pointer) the contrast is at least 4.5:1, with a hard edge and drawn at
-// the screen's own density; and every cell the search leaves alone drawn as before.
-// CTest runs this program at device pixel ratios 1 and 2.
+// the screen's own density; every cell the search leaves alone drawn as before; and
+// the keyboard's frame, two of the screen's pixels just inside its cell, at 3:1 or
+// more against the cell's color. CTest runs this program at device pixel ratios 1
+// and 2.
 
 #include "harness.h"
 
@@ -18,6 +20,8 @@ private slots:
     void markedSymbolsStandOut_data();
     void markedSymbolsStandOut();
     void unmarkedCellsStayAsTheyAre();
+    void theKeyboardsFrameStandsOut_data();
+    void theKeyboardsFrameStandsOut();
 };
 
 namespace {
@@ -76,6 +80,8 @@ public:
     bool inView(QPoint pixel) const { return inSight.contains(pixel); }
     QRgb at(QPoint pixel) const { return screen.pixel(pixel); }
     QRect pixels() const { return area; }
+    // The smallest rectangle around the pixels in sight.
+    QRect inSightBounds() const { return inSight.boundingRect(); }
 
     // The pixels in sight on the cell's outer edge and next to a covered pixel, where
     // the background begins for a walk inwards.
@@ -248,6 +254,84 @@ void tst_Marks::unmarkedCellsStayAsTheyAre()
     QVERIFY(!changedPixels(55, lastElement).contains(0));
     click(control(window.get(), "resetButton"));
     QCOMPARE(changedPixels(1, lastElement), QList<int>(lastElement, 0));
+}
+
+// The keyboard's cell, reached by typing its atomic number on the cells, on its
+// category's color, on the pointer's red, and under a search's mark. Against the same
+// window with the focus outside the cells, the pixels that change are all within two
+// of the screen's pixels of the edge of the part of the cell in sight, and every
+// pixel there has a contrast of 3:1 or more against the cell's color.
+void tst_Marks::theKeyboardsFrameStandsOut_data()
+{
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<bool>("underThePointer");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("on orange") << cellsOf(Category::groups1And2) << false << false;
+    QTest::newRow("on yellow") << cellsOf(Category::groups13To18) << false << false;
+    QTest::newRow("on pink") << cellsOf(Category::transition) << false << false;
+    QTest::newRow("on teal") << cellsOf(Category::innerTransition) << false << false;
+    QList<int> everyCell(lastElement);
+    std::iota(everyCell.begin(), everyCell.end(), 1);
+    QTest::newRow("on the red under the pointer") << everyCell << true << false;
+    QTest::newRow("on marked cells") << everyCell << false << true;
+}
+
+void tst_Marks::theKeyboardsFrameStandsOut()
+{
+    QFETCH(QList<int>, cells);
+    QFETCH(bool, underThePointer);
+    QFETCH(bool, marked);
+    auto window = openWindow();
+    if (marked) {
+        markEveryCell(window.get());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    // The value box, which has the focus or not, lies outside.
+    const QRect table = placeInWindow(control(window.get(), "cellTable"));
+    QStringList faults;
+    double lowest = 21;
+    for (const int index : cells) {
+        LabelButton *framed = cell(window.get(), index);
+        if (underThePointer)
+            moveOver(framed);
+        const QColor background = underThePointer ? red : colorOfCategory(catalogue[index].category);
+        click(control(window.get(), "valueBox"));
+        const QImage unframed = window->grab().toImage();
+        typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+        for (const QChar digit : QString::number(index))
+            QTest::keyClick(window->windowHandle(), digit.toLatin1());
+        tick(window.get(), "typeAheadTimer");
+        QCOMPARE(focused(), framed->objectName());
+        const QImage screen = window->grab().toImage();
+        const CellOnScreen drawn(window.get(), framed, screen);
+        const QRect bounds = drawn.inSightBounds();
+        const QRect compared(table.topLeft() * drawn.ratio(), table.size() * drawn.ratio());
+        int outside = 0;
+        int weak = 0;
+        for (int y = compared.top(); y <= compared.bottom(); ++y)
+            for (int x = compared.left(); x <= compared.right(); ++x) {
+                const QPoint here(x, y);
+                const bool inFrame = drawn.inView(here)
+                    && (x < bounds.left() + 2 || x > bounds.right() - 2 || y < bounds.top() + 2
+                        || y > bounds.bottom() - 2);
+                if (!inFrame) {
+                    outside += screen.pixel(here) != unframed.pixel(here);
+                    continue;
+                }
+                const double ratio = contrast(screen.pixel(here), background.rgb());
+                lowest = std::min(lowest, ratio);
+                weak += ratio < 3;
+            }
+        if (outside > 0 || weak > 0)
+            faults << QStringLiteral("%1 (%2): %3 pixels changed outside the frame, %4 in it below 3:1")
+                          .arg(framed->text())
+                          .arg(index)
+                          .arg(outside)
+                          .arg(weak);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    qInfo("lowest contrast of the frame: %.2f:1", lowest);
 }
 
 TAVOLA_TEST_MAIN(tst_Marks)

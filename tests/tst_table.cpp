@@ -1,11 +1,12 @@
 // The table view: the cells in their grid and colors, the red cell under the
-// pointer, and the click that opens a card.
+// pointer, the keyboard's framed cell, and the click that opens a card.
 
 #include "harness.h"
 
 #include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
+#include "toolkit/timer.h"
 
 class tst_Table : public QObject {
     Q_OBJECT
@@ -33,8 +34,10 @@ private slots:
     void enteringStartsOnTheCardsElement();
     void enterAndSpaceOpenWhatAClickOpens_data();
     void enterAndSpaceOpenWhatAClickOpens();
-    void oneRedCellForThePointerAndTheKeyboard_data();
-    void oneRedCellForThePointerAndTheKeyboard();
+    void thePointersRedAndTheKeyboardsFrameApart_data();
+    void thePointersRedAndTheKeyboardsFrameApart();
+    void typingFindsACell_data();
+    void typingFindsACell();
 };
 
 namespace {
@@ -52,6 +55,15 @@ QList<int> redCells(const QWidget *window)
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index)
         if (cell(window, index)->backgroundColor() == red)
+            found << index;
+    return found;
+}
+
+QList<int> framedCells(const QWidget *window)
+{
+    QList<int> found;
+    for (int index = 1; index <= lastElement; ++index)
+        if (cell(window, index)->frameColor().isValid())
             found << index;
     return found;
 }
@@ -309,7 +321,7 @@ void tst_Table::movesWithinTheRedCellRepaintNothing()
 }
 
 // From the keyboard's cell, each key in turn; the keyboard ends on the cell, which
-// is red and the only red one.
+// is framed in black and the only framed one, and no cell turns red.
 void tst_Table::keysMoveAsTheEyeReads_data()
 {
     QTest::addColumn<int>("from");
@@ -357,9 +369,10 @@ void tst_Table::keysMoveAsTheEyeReads()
     for (const int key : keys)
         typeKey(window.get(), Qt::Key(key));
     QCOMPARE(focused(), QStringLiteral("cell%1").arg(to));
-    QCOMPARE(redCells(window.get()), QList<int> {to});
-    QCOMPARE(cellsOffTheirColor(window.get()), QList<int> {to});
-    QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), to))), red);
+    QCOMPARE(framedCells(window.get()), QList<int> {to});
+    QCOMPARE(redCells(window.get()), QList<int>());
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int>());
+    QCOMPARE(pixel(window.get(), placeInWindow(cell(window.get(), to)).topLeft()), QColor(Qt::black));
 }
 
 // A held key moves on at every auto-repeat, and its release moves nothing.
@@ -369,10 +382,10 @@ void tst_Table::aHeldKeyMovesAtEachRepeat()
     enterCells(window.get(), 19);
     holdKey(Qt::Key_Right, 5);
     QCOMPARE(focused(), QString("cell25"));
-    QCOMPARE(redCells(window.get()), QList<int> {25});
+    QCOMPARE(framedCells(window.get()), QList<int> {25});
     holdKey(Qt::Key_Down, 3);
     QCOMPARE(focused(), QString("cell60"));
-    QCOMPARE(redCells(window.get()), QList<int> {60});
+    QCOMPARE(framedCells(window.get()), QList<int> {60});
 }
 
 // The keyboard enters on the element the card showed last, steps included, and
@@ -410,10 +423,10 @@ void tst_Table::enteringStartsOnTheCardsElement()
         click(control(window.get(), "textsButton"));
     }
     click(control(window.get(), "valueBox"));
-    QCOMPARE(redCells(window.get()), QList<int>());
+    QCOMPARE(framedCells(window.get()), QList<int>());
     typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focused(), QStringLiteral("cell%1").arg(enters));
-    QCOMPARE(redCells(window.get()), QList<int> {enters});
+    QCOMPARE(framedCells(window.get()), QList<int> {enters});
 }
 
 // A key opens the card of the keyboard's cell as a click on the cell does, once,
@@ -447,34 +460,42 @@ void tst_Table::enterAndSpaceOpenWhatAClickOpens()
     QCOMPARE(snapshot(window.get()), afterTheClick);
 }
 
-// Steps, each followed by the cells then red: "enter" (Shift+Tab from the value box,
-// onto hydrogen), "over N" (the pointer over cell N), "background" (the pointer over
-// the table's background), a key, "leave" (Tab on to the value box), "leave back"
-// (Shift+Tab on to "Testi"), "open and back" (Return, then "Indietro").
-void tst_Table::oneRedCellForThePointerAndTheKeyboard_data()
+// Steps, each followed by the cells then red and the cells then framed: "enter"
+// (Shift+Tab from the value box, onto hydrogen), "over N" (the pointer over cell N),
+// "background" (the pointer over the table's background), a key, "leave" (Tab on to
+// the value box), "leave back" (Shift+Tab on to "Testi"), "open and back" (Return,
+// then "Indietro"), "pick" (an entry of the property list's drop-down, which takes the
+// focus for a while and gives it back). The red is the pointer's alone, and the frame
+// the keyboard's while the cells have the focus.
+void tst_Table::thePointersRedAndTheKeyboardsFrameApart_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<QList<int>>>("reds");
-    const auto row = [](const char *name, QStringList steps, QList<QList<int>> reds) {
-        QTest::newRow(name) << steps << reds;
-    };
-    row("the pointer takes the red and a key takes it back", {"enter", "over 26", "Right"}, {{1}, {26}, {2}});
-    row("a key takes it back where the keyboard stays", {"enter", "over 26", "Up"}, {{1}, {26}, {1}});
-    row("the background gives it back", {"enter", "over 26", "background"}, {{1}, {26}, {1}});
-    row("leaving takes the keyboard's red away", {"enter", "Right", "leave"}, {{1}, {2}, {}});
-    row("leaving backwards too", {"enter", "leave back"}, {{1}, {}});
-    row("leaving leaves the pointer's red", {"enter", "over 26", "leave"}, {{1}, {26}, {26}});
-    row("leaving gives the red back to the pointer", {"over 26", "enter", "Right", "leave"},
-        {{26}, {1}, {2}, {26}});
+    QTest::addColumn<QList<QList<int>>>("frames");
+    const auto row = [](const char *name, QStringList steps, QList<QList<int>> reds,
+                         QList<QList<int>> frames) { QTest::newRow(name) << steps << reds << frames; };
+    row("the pointer moves the red and a key the frame", {"enter", "over 26", "Right"}, {{}, {26}, {26}},
+        {{1}, {1}, {2}});
+    row("both on one cell", {"enter", "over 1", "Up"}, {{}, {1}, {1}}, {{1}, {1}, {1}});
+    row("the background takes the red away only", {"enter", "over 26", "background"}, {{}, {26}, {}},
+        {{1}, {1}, {1}});
+    row("leaving takes the frame away", {"enter", "Right", "leave"}, {{}, {}, {}}, {{1}, {2}, {}});
+    row("leaving backwards too", {"enter", "leave back"}, {{}, {}}, {{1}, {}});
+    row("leaving leaves the pointer's red", {"enter", "over 26", "leave"}, {{}, {26}, {26}}, {{1}, {1}, {}});
+    row("the red from before stays", {"over 26", "enter", "Right", "leave"}, {{26}, {26}, {26}, {26}},
+        {{}, {1}, {2}, {}});
     row("after a move over the background nothing", {"over 26", "background", "enter", "leave"},
-        {{26}, {}, {1}, {}});
-    row("opening the card leaves none", {"enter", "Right", "open and back"}, {{1}, {2}, {}});
+        {{26}, {}, {}, {}}, {{}, {}, {1}, {}});
+    row("opening the card leaves nothing", {"enter", "Right", "open and back"}, {{}, {}, {}}, {{1}, {2}, {}});
+    row("a drop-down leaves the frame", {"enter", "Right", "pick", "Right"}, {{}, {}, {}, {}},
+        {{1}, {2}, {2}, {2}});
 }
 
-void tst_Table::oneRedCellForThePointerAndTheKeyboard()
+void tst_Table::thePointersRedAndTheKeyboardsFrameApart()
 {
     QFETCH(QStringList, steps);
     QFETCH(QList<QList<int>>, reds);
+    QFETCH(QList<QList<int>>, frames);
     auto window = openWindow();
     const QMap<QString, Qt::Key> keys {{"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}};
     for (qsizetype at = 0; at < steps.size(); ++at) {
@@ -490,11 +511,71 @@ void tst_Table::oneRedCellForThePointerAndTheKeyboard()
         else if (step == u"open and back") {
             typeKey(window.get(), Qt::Key_Return);
             click(control(window.get(), "backButton"));
+        } else if (step == u"pick") {
+            pick(control<QComboBox>(window.get(), "propertyList"), QStringLiteral("Simbolo"));
+            // As the window manager gives the window back the keyboard once the drop-down closes.
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
         } else
             typeKey(window.get(), keys.value(step));
         QCOMPARE(redCells(window.get()), reds[at]);
         QCOMPARE(cellsOffTheirColor(window.get()), reds[at]);
+        QCOMPARE(framedCells(window.get()), frames[at]);
+        if (!frames[at].isEmpty())
+            QCOMPARE(focused(), QStringLiteral("cell%1").arg(frames[at].first()));
+        QCOMPARE(enabledTimers(window.get()), QStringList());
     }
+}
+
+// What is typed on the cells, a character a key ("/" where a second passes with
+// nothing typed), takes the keyboard from hydrogen to the cell; nothing else changes,
+// and a second after the last key the typing starts anew.
+void tst_Table::typingFindsACell_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("to");
+    QTest::newRow("a symbol of one letter") << "U" << 92;
+    QTest::newRow("a symbol of two letters") << "Fe" << 26;
+    QTest::newRow("in lower case") << "fe" << 26;
+    QTest::newRow("in upper case") << "FE" << 26;
+    QTest::newRow("a letter that begins symbols only") << "X" << 54;
+    QTest::newRow("a letter that is a symbol and begins others") << "C" << 6;
+    QTest::newRow("the first symbol a letter begins") << "e" << 63;
+    QTest::newRow("one digit") << "9" << 9;
+    QTest::newRow("two digits") << "92" << 92;
+    QTest::newRow("three digits") << "109" << 109;
+    QTest::newRow("a letter that names nothing") << "Q" << 1;
+    QTest::newRow("zero") << "0" << 1;
+    QTest::newRow("a number past the last stays on the one before") << "110" << 11;
+    QTest::newRow("letters then digits stay on the letters' cell") << "F2" << 9;
+    QTest::newRow("a second apart, letters start anew") << "F/e" << 63;
+    QTest::newRow("a second apart, digits start anew") << "2/6" << 6;
+    QTest::newRow("a second apart, a symbol after a number") << "26/U" << 92;
+}
+
+void tst_Table::typingFindsACell()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, to);
+    auto window = openWindow();
+    enterCells(window.get(), 1);
+    const QStringList before = snapshot(window.get());
+    for (const QChar character : typed) {
+        if (character == u'/') {
+            tick(window.get(), "typeAheadTimer");
+            QVERIFY(!timer(window.get(), "typeAheadTimer")->isActive());
+            continue;
+        }
+        QTest::keyClick(window->windowHandle(), character.toLatin1(),
+            character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(timer(window.get(), "typeAheadTimer")->isActive());
+    }
+    QCOMPARE(timer(window.get(), "typeAheadTimer")->interval(), 1000);
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(to));
+    QCOMPARE(framedCells(window.get()), QList<int> {to});
+    QCOMPARE(redCells(window.get()), QList<int>());
+    QCOMPARE(snapshot(window.get()), before);
+    QCOMPARE(viewShown(window.get()), QString("table"));
 }
 
 TAVOLA_TEST_MAIN(tst_Table)

@@ -59,6 +59,16 @@ QString expectedColors(int red)
     return colors.join(u' ');
 }
 
+// The titles drawn underlined, as the keyboard's is while the titles have the focus.
+QList<int> underlinedTitles(const QWidget *window)
+{
+    QList<int> found;
+    for (int index = 0; index < articleCount; ++index)
+        if (title(window, index)->underlined())
+            found << index;
+    return found;
+}
+
 // Pixels drawn in the red of a highlighted title, counted on a grab of the window.
 int redPixels(QWidget *window, QRect area)
 {
@@ -111,8 +121,8 @@ private slots:
     void keysMoveAmongTheTitles();
     void enterAndSpaceOpenWhatAClickOpens_data();
     void enterAndSpaceOpenWhatAClickOpens();
-    void oneRedTitleForThePointerAndTheKeyboard_data();
-    void oneRedTitleForThePointerAndTheKeyboard();
+    void thePointersRedAndTheKeyboardsUnderlineApart_data();
+    void thePointersRedAndTheKeyboardsUnderlineApart();
 
 private:
     void articles();
@@ -297,6 +307,7 @@ void tst_Texts::defaultColorUntilTheFirstMove_data()
     QTest::newRow("first move over the frame") << -1 << -1;
     QTest::newRow("first move over the top title") << 0 << 0;
     QTest::newRow("first move over a title") << 7 << 7;
+    QTest::newRow("the keyboard alone changes no color") << -2 << -2;
 }
 
 void tst_Texts::defaultColorUntilTheFirstMove()
@@ -311,11 +322,16 @@ void tst_Texts::defaultColorUntilTheFirstMove()
         defaults << blue.name();
     QCOMPARE(titleColors(window.get()), defaults.join(u' '));
 
-    if (over < 0)
+    if (over == -2) {
+        typeKey(window.get(), Qt::Key_Tab);
+        typeKey(window.get(), Qt::Key_Down);
+        QCOMPARE(underlinedTitles(window.get()), QList<int> {1});
+    } else if (over < 0) {
         moveTo(window.get(), titlesBackground);
-    else
+    } else {
         moveOver(title(window.get(), over));
-    QCOMPARE(titleColors(window.get()), expectedColors(red));
+    }
+    QCOMPARE(titleColors(window.get()), red == -2 ? defaults.join(u' ') : expectedColors(red));
 }
 
 void tst_Texts::highlightFollowsThePointer()
@@ -440,7 +456,8 @@ void tst_Texts::articleCannotBeChangedButCanBeCopied()
 }
 
 // From the first title, each key in turn, a held key at every auto-repeat; the
-// keyboard ends on the title, which is red and the only red one.
+// keyboard ends on the title, which is underlined and the only one underlined, and no
+// title turns red.
 void tst_Texts::keysMoveAmongTheTitles_data()
 {
     QTest::addColumn<QList<int>>("keys");
@@ -467,9 +484,14 @@ void tst_Texts::keysMoveAmongTheTitles()
     for (const int key : keys)
         pressRow(window.get(), key, repeats);
     QCOMPARE(focused(), QStringLiteral("title%1").arg(to));
-    QCOMPARE(titleColors(window.get()), expectedColors(to));
+    QCOMPARE(underlinedTitles(window.get()), QList<int> {to});
+    const QRect place = placeInWindow(title(window.get(), to));
+    const QImage underlined = window->grab().toImage().copy(place);
     for (int index = 0; index < articleCount; ++index)
-        QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), index))) > 0, index == to);
+        QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), index))), 0);
+    typeKey(window.get(), Qt::Key_Tab);
+    QCOMPARE(underlinedTitles(window.get()), QList<int>());
+    QVERIFY(window->grab().toImage().copy(place) != underlined);
 }
 
 // A key opens the article of the keyboard's title as a click on the title does,
@@ -502,32 +524,38 @@ void tst_Texts::enterAndSpaceOpenWhatAClickOpens()
     QCOMPARE(snapshot(window.get()), afterTheClick);
 
     click(control(window.get(), "backButton"));
-    QCOMPARE(titleColors(window.get()), expectedColors(-1));
+    QCOMPARE(underlinedTitles(window.get()), QList<int>());
     typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focused(), QString("title6"));
-    QCOMPARE(titleColors(window.get()), expectedColors(6));
+    QCOMPARE(underlinedTitles(window.get()), QList<int> {6});
 }
 
-// Steps, each followed by the title then red, -1 for none: "enter" (Tab from
-// "Tavola", onto the first title), "over N" (the pointer over title N), "background"
-// (the pointer over the view's background), "Down", "leave" (Tab on to "?").
-void tst_Texts::oneRedTitleForThePointerAndTheKeyboard_data()
+// Steps, each followed by the title then red and the title then underlined, -1 for
+// none: "enter" (Tab from "Tavola", onto the first title), "over N" (the pointer over
+// title N), "background" (the pointer over the view's background), "Down", "leave"
+// (Tab on to "?"). The red is the pointer's alone, and the underline the keyboard's
+// while the titles have the focus.
+void tst_Texts::thePointersRedAndTheKeyboardsUnderlineApart_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("reds");
-    const auto row
-        = [](const char *name, QStringList steps, QList<int> reds) { QTest::newRow(name) << steps << reds; };
-    row("the pointer takes the red and a key takes it back", {"enter", "over 4", "Down"}, {0, 4, 1});
-    row("the background gives it back", {"enter", "over 4", "background"}, {0, 4, 0});
-    row("leaving takes the keyboard's red away", {"enter", "Down", "leave"}, {0, 1, -1});
-    row("leaving leaves the pointer's red", {"enter", "over 4", "leave"}, {0, 4, 4});
-    row("leaving gives the red back to the pointer", {"enter", "over 4", "Down", "leave"}, {0, 4, 1, 4});
+    QTest::addColumn<QList<int>>("underlines");
+    const auto row = [](const char *name, QStringList steps, QList<int> reds, QList<int> underlines) {
+        QTest::newRow(name) << steps << reds << underlines;
+    };
+    row("the pointer moves the red and a key the underline", {"enter", "over 4", "Down"}, {-1, 4, 4},
+        {0, 0, 1});
+    row("both on one title", {"enter", "over 0"}, {-1, 0}, {0, 0});
+    row("the background takes the red away only", {"enter", "over 4", "background"}, {-1, 4, -1}, {0, 0, 0});
+    row("leaving takes the underline away", {"enter", "Down", "leave"}, {-1, -1, -1}, {0, 1, -1});
+    row("leaving leaves the pointer's red", {"enter", "over 4", "leave"}, {-1, 4, 4}, {0, 0, -1});
 }
 
-void tst_Texts::oneRedTitleForThePointerAndTheKeyboard()
+void tst_Texts::thePointersRedAndTheKeyboardsUnderlineApart()
 {
     QFETCH(QStringList, steps);
     QFETCH(QList<int>, reds);
+    QFETCH(QList<int>, underlines);
     auto window = openWindow();
     for (qsizetype at = 0; at < steps.size(); ++at) {
         const QString &step = steps[at];
@@ -542,6 +570,8 @@ void tst_Texts::oneRedTitleForThePointerAndTheKeyboard()
         else
             typeKey(window.get(), Qt::Key_Down);
         QCOMPARE(titleColors(window.get()), expectedColors(reds[at]));
+        QCOMPARE(
+            underlinedTitles(window.get()), underlines[at] < 0 ? QList<int>() : QList<int> {underlines[at]});
     }
 }
 

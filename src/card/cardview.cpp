@@ -31,32 +31,36 @@ constexpr CardLook valueLook {12, 12, false, flushLeft};
 constexpr CardLook centredValueLook {12, 12, false, centred};
 constexpr CardLook paulingLook {12, 11.25, false, flushLeft};
 
-// One value label of the card: the field it shows, its place, its look and what the
-// legend shows in it. Its tooltip is the name of the field it shows.
+// One value label of the card: the field it shows, its place, its look, what the
+// legend shows in it and the unit of its value, if it has one. Its tooltip is the
+// name of the field it shows; what a screen reader says of it names the unit too.
 struct CardField {
     Field field;
     const char *objectName;
     TwipsRect place;
     CardLook look;
     QStringView legend;
+    QStringView unit;
 };
 
 using enum Field;
 
 constexpr std::array<CardField, fieldCount> cardFields = {{
-    {name, "nameValue", {120, 240, 4215, 495}, nameLook, u"-Nome"},
-    {atomicNumber, "atomicNumberValue", {240, 840, 1815, 615}, numberLook, u"-Numero atomico"},
-    {symbol, "symbolValue", {240, 1440, 1815, 1215}, symbolLook, u"-Simbolo"},
-    {atomicWeight, "atomicWeightValue", {240, 2640, 1815, 735}, valueLook, u"-Peso atomico (u)"},
+    {name, "nameValue", {120, 240, 4215, 495}, nameLook, u"-Nome", {}},
+    {atomicNumber, "atomicNumberValue", {240, 840, 1815, 615}, numberLook, u"-Numero atomico", {}},
+    {symbol, "symbolValue", {240, 1440, 1815, 1215}, symbolLook, u"-Simbolo", {}},
+    {atomicWeight, "atomicWeightValue", {240, 2640, 1815, 735}, valueLook, u"-Peso atomico (u)",
+        u"in unità di massa atomica"},
     {oxidationStates, "oxidationStatesValue", {240, 3360, 3975, 615}, centredValueLook,
-        u"-Numeri di ossidazione"},
-    {meltingPoint, "meltingPointValue", {2520, 840, 1935, 615}, valueLook, u"-Temperatura di fusione (°C)"},
+        u"-Numeri di ossidazione", {}},
+    {meltingPoint, "meltingPointValue", {2520, 840, 1935, 615}, valueLook, u"-Temperatura di fusione (°C)",
+        u"in gradi Celsius"},
     {boilingPoint, "boilingPointValue", {2520, 1440, 1935, 615}, valueLook,
-        u"-Temperatura di ebollizione (°C)"},
+        u"-Temperatura di ebollizione (°C)", u"in gradi Celsius"},
     {ionisationEnergy, "ionisationEnergyValue", {2520, 2040, 1935, 615}, valueLook,
-        u"-Energia di ioniz- zazione (kJ/mol)"},
+        u"-Energia di ioniz- zazione (kJ/mol)", u"in kilojoule per mole"},
     {electronegativity, "electronegativityValue", {2520, 2640, 1935, 735}, paulingLook,
-        u"-Elettronegatività (secondo Pauling)"},
+        u"-Elettronegatività (secondo Pauling)", {}},
 }};
 
 static_assert(inFieldOrder(cardFields));
@@ -125,7 +129,10 @@ CardView::CardView(QWidget *parent)
         value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
-        value->setToolTip(fieldNames[int(field.field)].name.toString());
+        const QString fieldName = fieldNames[int(field.field)].name.toString();
+        value->setToolTip(fieldName);
+        value->setAccessibleDescription(
+            field.unit.isEmpty() ? fieldName : QStringLiteral("%1, %2").arg(fieldName, field.unit));
         values[int(field.field)] = value;
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);

@@ -1,16 +1,19 @@
 #include "table/tableview.h"
 
+#include "catalogue/standing.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
+#include "toolkit/labelbuttontable.h"
 #include "toolkit/separator.h"
 #include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 
@@ -151,14 +154,72 @@ struct TableLayout {
 
 constexpr TableLayout tableLayout {{860, 1680}, {860, 2160}, {360, 3720, 3855, 375}};
 
-// "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
-// wants it, and the symbol the cell shows, by which a sighted helper points to it.
-QString spokenName(const Element &element)
+// "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione": the
+// element's name first, as a screen reader wants it, the symbol the cell shows, by
+// which a sighted helper points to it, and where the element stands.
+QString spokenName(int number)
 {
+    const Element &element = catalogue[number];
     QString name = element.text(Field::name);
     name[0] = name[0].toUpper();
-    return QStringLiteral("%1 (%2), numero atomico %3")
-        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber));
+    return QStringLiteral("%1 (%2), numero atomico %3, %4")
+        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber), standingInWords(number));
+}
+
+// The table a screen reader moves over: a row for each period and for the two series
+// below, a column for each group. An element stands in its group's column, hydrogen
+// in group 1 although the table draws it over titanium; the two series, which stand
+// in no group, in the columns they are drawn in.
+const QStringList accessibleRows = {QStringLiteral("Periodo 1"), QStringLiteral("Periodo 2"),
+    QStringLiteral("Periodo 3"), QStringLiteral("Periodo 4"), QStringLiteral("Periodo 5"),
+    QStringLiteral("Periodo 6"), QStringLiteral("Periodo 7"), QStringLiteral("Serie dei lantanidi"),
+    QStringLiteral("Serie degli attinidi")};
+
+QStringList accessibleColumns()
+{
+    QStringList groups;
+    for (int group = 1; group <= lastColumn + 1; ++group)
+        groups << QStringLiteral("Gruppo %1").arg(group);
+    return groups;
+}
+
+int accessibleColumn(int element)
+{
+    const std::optional<int> group = standingOf(element).group;
+    return group ? *group - 1 : gridPlaces[element].column;
+}
+
+// The whole grid's place on the view, in twips: from the first column and the first
+// period to the last column and the actinides.
+constexpr TwipsRect gridPlace {
+    120, rowTops.front(), 240 * lastColumn + 255, rowTops.back() + 255 - rowTops.front()};
+
+// Typing ahead: the letters of a symbol, in either case, or the digits of an atomic
+// number, each within this many milliseconds of the last.
+constexpr int typeAheadMs = 1000;
+
+// The element whose symbol the letters spell, or else the first whose symbol begins
+// with them; the element of the number the digits make; 0 for anything else.
+int elementTyped(const QString &typed)
+{
+    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
+        const QByteArray digits = typed.toLatin1();
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        return error == std::errc() && end == digits.data() + digits.size() && number >= 1
+                && number <= lastElement
+            ? number
+            : 0;
+    }
+    int begins = 0;
+    for (int element = lastElement; element >= 1; --element) {
+        const QString symbol = catalogue[element].text(Field::symbol);
+        if (symbol.compare(typed, Qt::CaseInsensitive) == 0)
+            return element;
+        if (symbol.startsWith(typed, Qt::CaseInsensitive))
+            begins = element;
+    }
+    return begins;
 }
 
 } // namespace
@@ -171,21 +232,33 @@ TableView::TableView(QWidget *parent)
     cellGroup = new LabelButtonGroup(this);
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
+    connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
+    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows, accessibleColumns());
+    grid->setGeometry(gridPlace.pixels());
+    grid->setAccessibleName(QStringLiteral("Tavola periodica"));
+    grid->setAccessibleDescription(
+        QStringLiteral("Righe: i periodi da 1 a 7, poi le serie dei lantanidi e degli attinidi; "
+                       "colonne: i gruppi da 1 a 18"));
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new LabelButton(this, QStringLiteral("cell%1").arg(element));
+        auto *cell = new LabelButton(grid, QStringLiteral("cell%1").arg(element));
         cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         const auto [row, column] = gridPlaces[element];
-        cell->setGeometry(TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels());
-        cell->setAccessibleName(spokenName(catalogue[element]));
+        cell->setGeometry(
+            TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels().translated(-grid->pos()));
+        grid->place(cell, row, accessibleColumn(element));
+        cell->setAccessibleName(spokenName(element));
         cells[element] = cell;
         setMarked(element, false);
     }
     new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
     highlight = new Highlight(cellGroup, this, 1);
-    connect(highlight, &Highlight::indexMayHaveChanged, this, &TableView::paintRed);
+    connect(highlight, &Highlight::pointerMoved, this, &TableView::paintRed);
+    connect(highlight, &Highlight::keyboardMoved, this, &TableView::frameKeyboardCell);
+    typeAheadTimer = new Timer(this, "typeAheadTimer", typeAheadMs);
+    connect(typeAheadTimer, &Timer::timeout, this, &TableView::endTypeAhead);
 
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
@@ -220,14 +293,39 @@ void TableView::moveKeyboard(int from, int key)
     highlight->moveKeyboardTo(cellTowards(from, key));
 }
 
-// The cells are repainted in their category colors and then the highlighted one in
-// red within this one handler, so the screen shows only the red. Where the red stays
-// on the same cell nothing is repainted: every other cell shows its category color
+// Each letter or digit typed within the time of the last adds to what was typed, and
+// the keyboard goes to the element it names; where it names none, nothing moves.
+void TableView::typeAhead(int, const QString &text)
+{
+    typed += text;
+    typeAheadTimer->restart();
+    if (const int element = elementTyped(typed))
+        highlight->moveKeyboardTo(element);
+}
+
+void TableView::endTypeAhead()
+{
+    typed.clear();
+    typeAheadTimer->stop();
+}
+
+// The keyboard's cell is framed while the cells have the focus, over whatever
+// background it has, the red under the pointer included.
+void TableView::frameKeyboardCell()
+{
+    const int framed = highlight->keyboardIndex();
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element]->setFrameColor(element == framed ? keyboardFrame : QColor());
+}
+
+// The cells are repainted in their category colors and then the pointer's one in red
+// within this one handler, so the screen shows only the red. Where the red stays on
+// the same cell nothing is repainted: every other cell shows its category color
 // already, and going through both colors again would repaint the cell for nothing at
 // every move.
 void TableView::paintRed()
 {
-    const int red = highlight->index();
+    const int red = highlight->pointerIndex();
     if (red == redCell)
         return;
     paintCategories();

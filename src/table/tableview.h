@@ -1,7 +1,9 @@
 // The table view: the 109 cells in the periodic table's grid, in their category
-// colors with the one under the pointer or the keyboard in red, the separator line
-// and the "?" hint, followed by the credit line. The marks own the cells' text color
-// and boldness, the painting their backgrounds.
+// colors with the one under the pointer in red and the keyboard's framed while the
+// cells have the focus, the separator line and the "?" hint, followed by the credit
+// line. The marks own the cells' text color and boldness, the painting their
+// backgrounds. Letters and digits typed on the cells take the keyboard to the element
+// whose symbol or atomic number they make.
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -9,6 +11,7 @@
 #include "toolkit/titledpanel.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <vector>
@@ -40,6 +43,9 @@ signals:
 private:
     void paintCategories();
     void moveKeyboard(int from, int key);
+    void typeAhead(int from, const QString &text);
+    void endTypeAhead();
+    void frameKeyboardCell();
     void paintRed();
     void setMarked(int element, bool marked);
     void showCredits();
@@ -48,9 +54,12 @@ private:
     // The view makes its cells and says what a screen reader reads of them.
     LabelButtonGroup *cellGroup = nullptr;
     std::array<LabelButton *, catalogueRows> cells {}; // 1 to 109
-    // Which cell the pointer or the keyboard is on, and which of them shows in red.
+    // Which cell the pointer and the keyboard are on, and which shows in red.
     Highlight *highlight = nullptr;
     int redCell = Highlight::none;
+    // What was typed on the cells, until a second passes with nothing more.
+    QString typed;
+    Timer *typeAheadTimer = nullptr;
     Label *hint = nullptr;
     Timer *hintTimer = nullptr;
     Timer *creditTimer = nullptr;

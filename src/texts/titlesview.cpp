@@ -37,7 +37,7 @@ TitlesView::TitlesView(QWidget *parent)
     connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
     connect(titleGroup, &LabelButtonGroup::navigationKey, this, &TitlesView::moveKeyboard);
     // A title keeps the toolkit's text color until the pointer first moves over the
-    // view or the keyboard first enters the titles.
+    // view.
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
         titleGroup->addButton(title, article);
@@ -52,7 +52,8 @@ TitlesView::TitlesView(QWidget *parent)
         titles[article] = title;
     }
     highlight = new Highlight(titleGroup, this, 0);
-    connect(highlight, &Highlight::indexMayHaveChanged, this, &TitlesView::paintRed);
+    connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
+    connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
     hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
     hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
@@ -94,8 +95,16 @@ void TitlesView::moveKeyboard(int from, int key)
 void TitlesView::paintRed()
 {
     paintBlack();
-    if (highlight->index() != Highlight::none)
-        titles[highlight->index()]->setTextColor(hoverRed);
+    if (highlight->pointerIndex() != Highlight::none)
+        titles[highlight->pointerIndex()]->setTextColor(hoverRed);
+}
+
+// While the titles have the focus, the keyboard's title is underlined, in whatever
+// color the pointer leaves it.
+void TitlesView::underlineKeyboardTitle()
+{
+    for (int article = 0; article < articleCount; ++article)
+        titles[article]->setUnderlined(article == highlight->keyboardIndex());
 }
 
 void TitlesView::showHint()

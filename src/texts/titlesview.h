@@ -1,5 +1,6 @@
-// The titles view: the ten titles one under the other, the one under the pointer or
-// the keyboard in red, and the "?" hint below them. Choosing a title, by a click or by
+// The titles view: the ten titles one under the other, the one under the pointer in
+// red and the keyboard's underlined while the titles have the focus, and the "?" hint
+// below them. Choosing a title, by a click or by
 // Enter or Space, asks for its article; Up, Down, Home and End move among the titles.
 #pragma once
 
@@ -33,10 +34,11 @@ private:
     void moveKeyboard(int from, int key);
     void paintBlack();
     void paintRed();
+    void underlineKeyboardTitle();
     void hideHint();
 
     std::array<LabelButton *, articleCount> titles {};
-    // Which title the pointer or the keyboard is on, and which of them shows in red.
+    // Which title the pointer and the keyboard are on.
     Highlight *highlight = nullptr;
     Label *hint = nullptr;
     Timer *hintTimer = nullptr;

@@ -24,8 +24,11 @@ inline QFont captionFont()
 // The size of each view's frame; the views lie on one another.
 inline constexpr QSize viewFrameSize(twipsToPixels(4575), twipsToPixels(4215));
 
-// The cell or title under the pointer or the keyboard.
+// The cell or title under the pointer.
 inline constexpr QColor hoverRed(0xFF, 0x00, 0x00);
+// The frame of the cell the keyboard is on: black, at 5.25:1 against the red and more
+// against each category color.
+inline constexpr QColor keyboardFrame(0x00, 0x00, 0x00);
 
 // How long the hints of the titles and of the article show, in milliseconds.
 inline constexpr int textsHintMs = 4000;

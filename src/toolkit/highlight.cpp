@@ -16,9 +16,9 @@ Highlight::Highlight(LabelButtonGroup *group, TitledPanel *panel, int entry)
     group->setTabStop(entry);
 }
 
-int Highlight::index() const
+int Highlight::keyboardIndex() const
 {
-    return group->hasFocus() && !pointerMovedLast ? keyboard : pointer;
+    return group->hasFocus() ? keyboard : none;
 }
 
 void Highlight::setEntry(int index)
@@ -34,38 +34,29 @@ void Highlight::moveKeyboardTo(int index)
 {
     keyboard = index;
     group->setTabStop(keyboard);
-    changed(false);
+    emit keyboardMoved();
 }
 
 void Highlight::pointerOver(int index)
 {
     pointer = index;
-    changed(true);
+    emit pointerMoved();
 }
 
 void Highlight::pointerOffButtons()
 {
     pointer = none;
-    changed(false);
+    emit pointerMoved();
 }
 
 void Highlight::keyboardEntered(int index)
 {
     keyboard = index;
-    changed(false);
+    emit keyboardMoved();
 }
 
 void Highlight::keyboardLeft()
 {
     setEntry(entry);
-    emit indexMayHaveChanged();
-}
-
-// The pointer's button is highlighted while the last move was the pointer's, over a
-// button; a move over the background, like a keyboard move, gives the highlight back to
-// the keyboard's button.
-void Highlight::changed(bool pointerOverButton)
-{
-    pointerMovedLast = pointerOverButton;
-    emit indexMayHaveChanged();
+    emit keyboardMoved();
 }

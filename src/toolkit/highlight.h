@@ -1,6 +1,6 @@
-// Which one button of a group a view highlights: the keyboard's while the group has
-// the focus, unless the pointer moved over a button since; else the pointer's, and
-// none after a move over the panel's background.
+// Which button of a group the pointer is on, and which the keyboard: the pointer's is
+// the one it last moved over, none after a move over the panel's background; the
+// keyboard's is the one it is on while the group has the focus, none otherwise.
 #pragma once
 
 #include <QObject>
@@ -16,30 +16,28 @@ public:
     // Follows the pointer over the group's buttons and over the panel's background.
     Highlight(LabelButtonGroup *group, TitledPanel *panel, int entry);
 
-    // The id of the highlighted button, or none.
-    int index() const;
+    int pointerIndex() const { return pointer; }
+    int keyboardIndex() const;
 
     // The button the keyboard enters the group on, and goes back to when it leaves.
     void setEntry(int index);
-    // The keyboard goes to the button and takes the highlight back, also where it
-    // stays on the button it is on.
+    // The keyboard goes to the button, also where it stays on the button it is on.
     void moveKeyboardTo(int index);
 
 signals:
-    // After every pointer move over the view, and whenever the keyboard moves, comes
-    // or goes: index() may differ, or stay as it was.
-    void indexMayHaveChanged();
+    // After every pointer move over the view: pointerIndex() may differ, or stay as it was.
+    void pointerMoved();
+    // Whenever the keyboard moves, comes or goes.
+    void keyboardMoved();
 
 private:
     void pointerOver(int index);
     void pointerOffButtons();
     void keyboardEntered(int index);
     void keyboardLeft();
-    void changed(bool pointerOverButton);
 
     LabelButtonGroup *group;
     int pointer = none;
     int keyboard;
     int entry;
-    bool pointerMovedLast = false;
 };

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,14 @@ bool navigates(int key)
     default:
         return false;
     }
+}
+
+// A letter or a digit typed, with Shift at most: what a group takes as typing ahead.
+bool typesAhead(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) == 0
+        && std::all_of(text.begin(), text.end(), [](QChar typed) { return typed.isLetterOrNumber(); });
 }
 
 bool clicks(int key)
@@ -81,6 +92,11 @@ void LabelButton::setBold(bool bold)
     setFontBold(this, bold);
 }
 
+void LabelButton::setUnderlined(bool underlined)
+{
+    setFontUnderline(this, underlined);
+}
+
 void LabelButton::setFontSize(double points)
 {
     setFontPointSize(this, points);
@@ -107,6 +123,14 @@ void LabelButton::setOutlineColor(const QColor &color)
     update();
 }
 
+void LabelButton::setFrameColor(const QColor &color)
+{
+    if (color == frameColor_)
+        return;
+    frameColor_ = color;
+    update();
+}
+
 // Centring is left out of the measure, as QLabel leaves it out, so that no halving
 // rounds the width.
 QSize LabelButton::sizeHint() const
@@ -125,6 +149,8 @@ void LabelButton::paintEvent(QPaintEvent *)
         paintOutlinedText();
     else
         paintPlainText();
+    if (frameColor_.isValid())
+        paintFrame();
 }
 
 // As QLabel draws a plain text that it does not let the user select.
@@ -148,6 +174,28 @@ void LabelButton::paintOutlinedText()
     painter.setWorldTransform(
         QTransform::fromTranslate(outlined_->place.x(), outlined_->place.y()) * source.toDevice.inverted());
     painter.drawImage(0, 0, outlined_->image);
+}
+
+// Drawn in the device's own pixels, so that it is two of them wide at any density.
+// Siblings made later lie on top; the frame keeps to what they leave in sight.
+void LabelButton::paintFrame()
+{
+    QRegion inSight(rect());
+    const QObjectList &siblings = parentWidget()->children();
+    for (qsizetype at = siblings.indexOf(this) + 1; at < siblings.size(); ++at) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings[at]);
+        if (sibling && sibling->isVisible() && !sibling->isWindow())
+            inSight -= sibling->geometry().translated(-pos());
+    }
+    QPainter painter(this);
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect outer = toDevice.mapRect(QRectF(inSight.boundingRect())).toAlignedRect();
+    constexpr int width = 2;
+    painter.setWorldTransform(toDevice.inverted());
+    painter.setClipRegion(toDevice.map(inSight), Qt::IntersectClip);
+    const QRegion frame = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));
+    for (const QRect &part : frame)
+        painter.fillRect(part, frameColor_);
 }
 
 void LabelButton::mouseMoveEvent(QMouseEvent *event)
@@ -180,6 +228,9 @@ void LabelButton::keyPressEvent(QKeyEvent *event)
         event->accept();
         if (!event->isAutoRepeat())
             heldKey = event->key();
+    } else if (labels && typesAhead(event)) {
+        event->accept();
+        emit labels->textTyped(labels->id(this), event->text());
     } else {
         QWidget::keyPressEvent(event);
     }
@@ -210,7 +261,8 @@ void LabelButton::focusInEvent(QFocusEvent *event)
     emit labels->focusEntered(labels->id(this));
 }
 
-// Qt has already given the focus to the control that takes it.
+// Qt has already given the focus to the control that takes it. A list's drop-down,
+// a window of its own, takes it with no reason of a pop-up and gives it back with one.
 void LabelButton::focusOutEvent(QFocusEvent *event)
 {
     heldKey = 0;
@@ -218,7 +270,10 @@ void LabelButton::focusOutEvent(QFocusEvent *event)
     LabelButtonGroup *labels = labelGroup();
     if (!labels || staysInTheWindow(event->reason()))
         return;
-    const auto *next = qobject_cast<const LabelButton *>(QApplication::focusWidget());
+    const QWidget *taker = QApplication::focusWidget();
+    if (taker && taker->window() != window())
+        return;
+    const auto *next = qobject_cast<const LabelButton *>(taker);
     if (next && next->group() == labels)
         return;
     labels->hasFocus_ = false;

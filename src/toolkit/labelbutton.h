@@ -1,6 +1,8 @@
-// A button drawn as a label, its text optionally ringed. In a LabelButtonGroup a left
-// click, or Enter or Space released where it was pressed, clicks it, and the arrow
-// keys, Home and End go to the group. A screen reader reads it as static text.
+// A button drawn as a label, its text optionally ringed, the button optionally framed.
+// In a LabelButtonGroup a left click, or Enter or Space released where it was pressed,
+// clicks it, and the arrow keys, Home and End and the letters and digits typed go to
+// the group. A screen reader reads it as static text, or as a cell where it lies in a
+// LabelButtonTable.
 #pragma once
 
 #include <QAbstractButton>
@@ -28,6 +30,8 @@ public:
     void setTextColor(const QColor &color);
     bool bold() const { return font().bold(); }
     void setBold(bool bold);
+    bool underlined() const { return font().underline(); }
+    void setUnderlined(bool underlined);
     double fontSize() const { return font().pointSizeF(); }
     void setFontSize(double points);
     QColor backgroundColor() const;
@@ -37,6 +41,12 @@ public:
     // any background; none while the colour is invalid, as buttons start.
     QColor outlineColor() const { return outlineColor_; }
     void setOutlineColor(const QColor &color);
+
+    // A frame in this colour, two of the screen's pixels wide, just inside the part of
+    // the button that no later sibling covers, drawn over the text; none while the
+    // colour is invalid, as buttons start.
+    QColor frameColor() const { return frameColor_; }
+    void setFrameColor(const QColor &color);
 
     // The text's size, as QLabel gives it.
     QSize sizeHint() const override;
@@ -73,12 +83,14 @@ private:
     };
     void paintOutlinedText();
     void paintPlainText();
+    void paintFrame();
     OutlinedText makeOutlinedText(const OutlineSource &source) const;
 
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     // Enter or Space, pressed while the button had the focus and not yet released.
     int heldKey = 0;
     QColor outlineColor_;
+    QColor frameColor_;
     // Made at the first outlined paint: most buttons are never outlined.
     std::unique_ptr<OutlinedText> outlined_;
 };

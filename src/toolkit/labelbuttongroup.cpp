@@ -12,3 +12,9 @@ void LabelButtonGroup::setTabStop(int id)
         if (other != stop)
             other->setFocusPolicy(Qt::NoFocus);
 }
+
+void LabelButtonGroup::focusButton(int id)
+{
+    setTabStop(id);
+    button(id)->setFocus(Qt::OtherFocusReason);
+}

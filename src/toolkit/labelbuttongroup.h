@@ -1,7 +1,7 @@
 // A group of label buttons that is one stop in the tab order: one button at a time,
 // the tab stop, takes the keyboard focus from Tab. Besides QButtonGroup's idClicked(),
 // it reports by id the pointer's moves over its buttons, the navigation keys pressed
-// on them and the focus coming and going.
+// on them, the letters and digits typed there and the focus coming and going.
 #pragma once
 
 #include <QButtonGroup>
@@ -14,12 +14,16 @@ public:
     // Only the button of this id takes the focus from Tab; if the group has the
     // focus, the button takes it now.
     void setTabStop(int id);
+    // The button of this id becomes the tab stop and takes the focus.
+    void focusButton(int id);
     bool hasFocus() const { return hasFocus_; }
 
 signals:
     void pointerMoved(int id);
     // Qt::Key_Left, Right, Up, Down, Home or End, auto-repeats included.
     void navigationKey(int id, int key);
+    // The text of a key press that types letters or digits, auto-repeats included.
+    void textTyped(int id, const QString &text);
     // A button of the group took the focus, from outside the group or from another button.
     void focusEntered(int id);
     // The focus went to a control outside the group. The window losing the focus to

@@ -14,6 +14,8 @@ public:
     bool isActive() const { return timer_.isActive(); }
     // Unlike QTimer::start(), leaves a running timer as it is.
     void startIfIdle();
+    // Counts a whole interval from now, running or not.
+    void restart() { timer_.start(); }
     void stop() { timer_.stop(); }
 
 signals:

@@ -20,6 +20,14 @@ void setFontBold(QWidget *widget, bool bold)
         widget->setFont(changed);
 }
 
+void setFontUnderline(QWidget *widget, bool underline)
+{
+    QFont changed = widget->font();
+    changed.setUnderline(underline);
+    if (changed != widget->font())
+        widget->setFont(changed);
+}
+
 void setFontPointSize(QWidget *widget, double points)
 {
     QFont changed = widget->font();

@@ -10,4 +10,5 @@ class QWidget;
 
 void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color);
 void setFontBold(QWidget *widget, bool bold);
+void setFontUnderline(QWidget *widget, bool underline);
 void setFontPointSize(QWidget *widget, double points);

@@ -1,6 +1,7 @@
 #include "window/application.h"
 
 #include "toolkit/appearance.h"
+#include "toolkit/tooltipescape.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -8,6 +9,7 @@
 void setUpApplication()
 {
     applyProgramLook();
+    letEscapeHideToolTips();
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
     // Desktops find the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVOLA_ID));

@@ -84,14 +84,17 @@ struct Key {
     bool modifier;
 };
 
-inline constexpr std::array<Key, 32> keys = {{
+inline constexpr std::array<Key, 35> keys = {{
     {"A", Qt::Key_A, u'a', false},
+    {"E", Qt::Key_E, u'e', false},
+    {"F", Qt::Key_F, u'f', false},
     {"V", Qt::Key_V, u'v', false},
     {"C", Qt::Key_C, u'c', false},
     {"X", Qt::Key_X, u'x', false},
     {"Z", Qt::Key_Z, u'z', false},
     {"Y", Qt::Key_Y, u'y', false},
     {"1", Qt::Key_1, u'1', false},
+    {"2", Qt::Key_2, u'2', false},
     {"5", Qt::Key_5, u'5', false},
     {"Comma", Qt::Key_Comma, u',', false},
     {"Period", Qt::Key_Period, u'.', false},
@@ -126,15 +129,16 @@ constexpr int keyIndex(Qt::Key code)
         - keys.begin());
 }
 
-// The program's five timers. They never tick by themselves in the soak: each tick is
+// The program's six timers. They never tick by themselves in the soak: each tick is
 // an action.
-enum class Clock { legend, tableHint, credit, titlesHint, articleHint };
-inline constexpr std::array<Named<Clock>, int(Clock::articleHint) + 1> timerNames = {{
+enum class Clock { legend, tableHint, credit, titlesHint, articleHint, typeAhead };
+inline constexpr std::array<Named<Clock>, int(Clock::typeAhead) + 1> timerNames = {{
     {Clock::legend, "legendTimer"},
     {Clock::tableHint, "tableHintTimer"},
     {Clock::credit, "creditTimer"},
     {Clock::titlesHint, "titlesHintTimer"},
     {Clock::articleHint, "articleHintTimer"},
+    {Clock::typeAhead, "typeAheadTimer"},
 }};
 static_assert(namesEveryValueInOrder(timerNames));
 

@@ -227,7 +227,8 @@ void Generator::queueSearch(const QWidget *window)
 }
 
 // Into the cells with Shift+Tab from the value box, or into the titles from "?", a
-// few of the keys that move among them, now and then held, and now and then Return,
+// few of the keys that move among them, now and then held, on the cells now and then
+// a letter or a digit typed ahead and the end of the typing, and now and then Return,
 // Enter or Space to open what the keyboard is on.
 void Generator::queueKeyboardTrip(const QWidget *window)
 {
@@ -247,8 +248,23 @@ void Generator::queueKeyboardTrip(const QWidget *window)
     };
     static constexpr std::array<Qt::Key, 6> moves {
         Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
-    for (int step = 1 + int(below(8)); step > 0; --step)
-        holdDown(moves[below(moves.size())]);
+    static constexpr std::array<Qt::Key, 6> typed {
+        Qt::Key_F, Qt::Key_E, Qt::Key_C, Qt::Key_1, Qt::Key_2, Qt::Key_5};
+    for (int step = 1 + int(below(8)); step > 0; --step) {
+        if (view == u"table" && chance(30)) {
+            const Qt::Key letterOrDigit = typed[below(typed.size())];
+            queued_.push_back(keyAction(Kind::press, letterOrDigit));
+            queued_.push_back(keyAction(Kind::release, letterOrDigit));
+            if (chance(30)) {
+                Action reset;
+                reset.kind = Kind::tick;
+                reset.text = QStringLiteral("typeAheadTimer");
+                queued_.push_back(reset);
+            }
+        } else {
+            holdDown(moves[below(moves.size())]);
+        }
+    }
     if (chance(40))
         holdDown(chance(50) ? Qt::Key_Return : chance(50) ? Qt::Key_Space : Qt::Key_Enter);
 }

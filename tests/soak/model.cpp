@@ -13,6 +13,8 @@
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -156,6 +158,26 @@ int titleReached(int from, int key)
     default:
         return from;
     }
+}
+
+// The cell that letters or digits typed ahead name: the atomic number the digits
+// write, or the symbol the letters spell whatever their case, or else the first
+// symbol they begin; 0 for none.
+int cellNamed(const QString &typed)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (digits.match(typed).hasMatch()) {
+        bool read = false;
+        const int number = typed.toInt(&read);
+        return read && number >= 1 && number <= lastElement ? number : 0;
+    }
+    for (int row = 1; row <= lastElement; ++row)
+        if (QString(catalogue[row].text(Field::symbol)).toLower() == typed.toLower())
+            return row;
+    for (int row = 1; row <= lastElement; ++row)
+        if (QString(catalogue[row].text(Field::symbol)).toLower().startsWith(typed.toLower()))
+            return row;
+    return 0;
 }
 
 bool movesAmongLabels(int key)
@@ -322,6 +344,9 @@ void Model::tick(const QString &timer)
         if (articleText_ == articleHintText)
             articleText_ = savedArticle_;
         break;
+    case Clock::typeAhead:
+        typedAhead_.clear();
+        break;
     }
     running_[int(clock)] = false;
 }
@@ -343,24 +368,20 @@ int Model::entry(Area area) const
     return area == Area::cells ? std::max(row_, 1) : lastTitle_;
 }
 
-int Model::highlighted(Area area) const
+int Model::keyboardMark(Area area) const
 {
-    const Labels &on = labels(area);
-    return focus_ == area && !on.pointerLast ? on.keyboard : on.pointer;
+    return focus_ == area ? labels(area).keyboard : -1;
 }
 
-// The keyboard enters on the entry and takes the red, and when it leaves it goes back
-// to the entry.
+// The keyboard enters on the entry, and when it leaves it goes back to the entry.
 void Model::focusMovedTo(Area area)
 {
     if (area == focus_)
         return;
     if (focus_ != Area::elsewhere)
         labels(focus_).keyboard = entry(focus_);
-    if (area != Area::elsewhere) {
+    if (area != Area::elsewhere)
         labels(area).keyboard = entry(area);
-        labels(area).pointerLast = false;
-    }
     focus_ = area;
 }
 
@@ -369,13 +390,24 @@ void Model::focusLeftLabel(Area area)
     labels(area).keyDown = 0;
 }
 
-// A key opens what the keyboard is on when it is released where it was pressed.
-void Model::keyReached(Area area, int key, bool press, bool autoRepeat)
+// A key opens what the keyboard is on when it is released where it was pressed;
+// letters and digits typed on the cells, with Shift at most, take the keyboard to
+// the cell they name, while the type-ahead timer runs from the last of them.
+void Model::keyReached(
+    Area area, int key, bool press, bool autoRepeat, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     Labels &on = labels(area);
+    const bool typesAhead = !text.isEmpty() && !(modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        && std::all_of(text.begin(), text.end(), [](QChar typed) { return typed.isLetterOrNumber(); });
     if (press && movesAmongLabels(key)) {
         on.keyboard = area == Area::cells ? cellReached(on.keyboard, key) : titleReached(on.keyboard, key);
-        on.pointerLast = false;
+    } else if (press && typesAhead && !opensLabel(key)) {
+        if (area == Area::cells) {
+            typedAhead_ += text;
+            running_[int(Clock::typeAhead)] = true;
+            if (const int named = cellNamed(typedAhead_))
+                on.keyboard = named;
+        }
     } else if (press && opensLabel(key) && !autoRepeat) {
         on.keyDown = key;
     } else if (!press && !autoRepeat && key == on.keyDown) {
@@ -390,7 +422,6 @@ void Model::keyReached(Area area, int key, bool press, bool autoRepeat)
 void Model::pointerMoved(Area area, int index)
 {
     labels(area).pointer = index;
-    labels(area).pointerLast = index >= 0;
 }
 
 // Which label has the window's focus, and which cell and which title are red.
@@ -413,20 +444,38 @@ void Model::differencesOfTheKeyboard(const Controls &window, QStringList &found)
                      .arg(title)
                      .arg(keyboardCell)
                      .arg(keyboardTitle);
+    const auto onlyOne = [](int index) { return index >= 0 ? QList<int> {index} : QList<int> {}; };
     QList<int> redCells;
-    for (int row = 1; row <= lastElement; ++row)
+    QList<int> framedCells;
+    for (int row = 1; row <= lastElement; ++row) {
         if (window.cells[row]->backgroundColor() == highlightColor)
             redCells << row;
-    const int redCell = highlighted(Area::cells);
-    if (redCells != (redCell > 0 ? QList<int> {redCell} : QList<int> {}))
-        found << QStringLiteral("cells %1 are red, where %2 is due").arg(listed(redCells)).arg(redCell);
+        if (window.cells[row]->frameColor().isValid())
+            framedCells << row;
+    }
+    if (redCells != onlyOne(cells_.pointer))
+        found
+            << QStringLiteral("cells %1 are red, where %2 is due").arg(listed(redCells)).arg(cells_.pointer);
+    if (framedCells != onlyOne(keyboardMark(Area::cells)))
+        found << QStringLiteral("cells %1 are framed, where %2 is due")
+                     .arg(listed(framedCells))
+                     .arg(keyboardMark(Area::cells));
     QList<int> redTitles;
-    for (int article = 0; article < articleCount; ++article)
+    QList<int> underlinedTitles;
+    for (int article = 0; article < articleCount; ++article) {
         if (window.titles[article]->textColor() == highlightColor)
             redTitles << article;
-    const int redTitle = highlighted(Area::titles);
-    if (redTitles != (redTitle >= 0 ? QList<int> {redTitle} : QList<int> {}))
-        found << QStringLiteral("titles %1 are red, where %2 is due").arg(listed(redTitles)).arg(redTitle);
+        if (window.titles[article]->underlined())
+            underlinedTitles << article;
+    }
+    if (redTitles != onlyOne(titles_.pointer))
+        found << QStringLiteral("titles %1 are red, where %2 is due")
+                     .arg(listed(redTitles))
+                     .arg(titles_.pointer);
+    if (underlinedTitles != onlyOne(keyboardMark(Area::titles)))
+        found << QStringLiteral("titles %1 are underlined, where %2 is due")
+                     .arg(listed(underlinedTitles))
+                     .arg(keyboardMark(Area::titles));
 }
 
 void Model::differencesOnCard(const Controls &window, QStringList &found) const

@@ -45,12 +45,13 @@ public:
     // The cells and the titles as the keyboard and the pointer reach them: where the
     // focus went (not when the window loses it to another window or a pop-up, or gets
     // it back), a label of theirs losing the focus, a key event reaching the focused
-    // label, a pointer move reaching a label (by its index) or its view's background
-    // (-1).
+    // label, with the text it types and the modifiers held, a pointer move reaching a
+    // label (by its index) or its view's background (-1).
     enum class Area { cells, titles, elsewhere };
     void focusMovedTo(Area area);
     void focusLeftLabel(Area area);
-    void keyReached(Area area, int key, bool press, bool autoRepeat);
+    void keyReached(Area area, int key, bool press, bool autoRepeat, const QString &text,
+        Qt::KeyboardModifiers modifiers);
     void pointerMoved(Area area, int index);
 
     bool hasMarks() const { return !marks_.empty(); }
@@ -70,13 +71,11 @@ private:
     void differencesOfTheKeyboard(const Controls &window, QStringList &found) const;
 
     // The cells' or the titles' labels: the one the keyboard is on, the one the
-    // pointer last moved over (-1 after a move over the view's background), whether
-    // that move came after the keyboard's last move, and Return, Enter or Space pressed
-    // on the keyboard's label and not yet released there.
+    // pointer last moved over (-1 after a move over the view's background), and
+    // Return, Enter or Space pressed on the keyboard's label and not yet released there.
     struct Labels {
         int keyboard;
         int pointer = -1;
-        bool pointerLast = false;
         int keyDown = 0;
     };
     Labels &labels(Area area) { return area == Area::cells ? cells_ : titles_; }
@@ -84,8 +83,8 @@ private:
     // Where the keyboard enters: the card's element, hydrogen for row 0; the title
     // last opened.
     int entry(Area area) const;
-    // The label shown in red, or -1.
-    int highlighted(Area area) const;
+    // The label the keyboard's mark is on, or -1.
+    int keyboardMark(Area area) const;
 
     View view_ = View::table;
     int row_ = 1; // 0 to 109
@@ -104,4 +103,6 @@ private:
     Labels cells_ {1};
     Labels titles_ {0};
     int lastTitle_ = 0;
+    // The letters or digits typed on the cells since the type-ahead timer last ticked.
+    QString typedAhead_;
 };

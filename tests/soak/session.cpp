@@ -157,8 +157,10 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
     const Model::Area area = label ? areaOf(label) : Model::Area::elsewhere;
     switch (event->type()) {
     case QEvent::FocusIn: {
+        // A list's drop-down takes the focus in a window of its own, and gives it back.
         const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        const bool inAPopup = static_cast<const QWidget *>(watched)->window()->windowType() == Qt::Popup;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !inAPopup)
             model_.focusMovedTo(area);
         break;
     }
@@ -171,7 +173,8 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
         if (area != Model::Area::elsewhere) {
             const auto *key = static_cast<const QKeyEvent *>(event);
             const QString viewBefore = model_.viewName();
-            model_.keyReached(area, key->key(), event->type() == QEvent::KeyPress, key->isAutoRepeat());
+            model_.keyReached(area, key->key(), event->type() == QEvent::KeyPress, key->isAutoRepeat(),
+                key->text(), key->modifiers());
             ++tally_[area == Model::Area::cells ? "keys on cells" : "keys on titles"];
             if (model_.viewName() != viewBefore)
                 ++tally_[area == Model::Area::cells ? "cells opened by a key" : "titles opened by a key"];
