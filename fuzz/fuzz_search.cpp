@@ -7,7 +7,7 @@
 
 #include "reference.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
 
@@ -49,7 +49,7 @@ protected:
 struct Window {
     MainWindow mainWindow;
     Answerer answerer;
-    std::array<Label *, catalogueRows> cells {};
+    std::array<LabelButton *, catalogueRows> cells {};
     FocusWheelComboBox *propertyList = nullptr;
     FocusWheelComboBox *comparisonList = nullptr;
     QLineEdit *valueBox = nullptr;
@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     window = new Window;
     window->mainWindow.show();
     qApp->installEventFilter(&window->answerer);
-    for (Label *cell : window->mainWindow.findChildren<Label *>(QStringLiteral("cells")))
-        window->cells[cell->index()] = cell;
+    for (int row = 1; row <= lastElement; ++row)
+        window->cells[row] = window->mainWindow.findChild<LabelButton *>(QStringLiteral("cell%1").arg(row));
     window->propertyList = window->mainWindow.findChild<FocusWheelComboBox *>(QStringLiteral("propertyList"));
     window->comparisonList
         = window->mainWindow.findChild<FocusWheelComboBox *>(QStringLiteral("comparisonList"));

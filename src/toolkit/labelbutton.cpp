@@ -10,21 +10,16 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 bool navigates(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
+    constexpr std::array keys {
+        Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 bool clicks(int key)
@@ -41,7 +36,7 @@ bool staysInTheWindow(Qt::FocusReason reason)
 } // namespace
 
 LabelButton::LabelButton(QWidget *parent, const QString &name)
-    : QAbstractButton(parent)
+    : LabelLook(parent)
 {
     installAccessibleLabels();
     setObjectName(name);
@@ -66,24 +61,9 @@ void LabelButton::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-QColor LabelButton::textColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void LabelButton::setTextColor(const QColor &color)
-{
-    setPaletteColor(this, QPalette::WindowText, color);
-}
-
 void LabelButton::setBold(bool bold)
 {
     setFontBold(this, bold);
-}
-
-void LabelButton::setFontSize(double points)
-{
-    setFontPointSize(this, points);
 }
 
 QColor LabelButton::backgroundColor() const

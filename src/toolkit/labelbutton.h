@@ -3,6 +3,8 @@
 // keys, Home and End go to the group. A screen reader reads it as static text.
 #pragma once
 
+#include "toolkit/labellook.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QTransform>
@@ -11,7 +13,7 @@
 
 class LabelButtonGroup;
 
-class LabelButton : public QAbstractButton {
+class LabelButton : public LabelLook<QAbstractButton> {
     Q_OBJECT
 public:
     LabelButton(QWidget *parent, const QString &name);
@@ -23,13 +25,9 @@ public:
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
-    // The palette's window text and window colours.
-    QColor textColor() const;
-    void setTextColor(const QColor &color);
     bool bold() const { return font().bold(); }
     void setBold(bool bold);
-    double fontSize() const { return font().pointSizeF(); }
-    void setFontSize(double points);
+    // The palette's window colour.
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor &color);
 
