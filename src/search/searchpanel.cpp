@@ -83,13 +83,15 @@ void SearchPanel::showComparisonIfNumeric()
 // Marks only ever accumulate; "Azzera" takes them off.
 void SearchPanel::search()
 {
-    const std::optional<std::vector<int>> found
+    const SearchResult result
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
-    if (!found)
-        return;
-    for (int element : *found)
+    for (int element : result.found)
         table->markAsFound(element);
-    if (found->empty())
+    if (result.outcome == Outcome::notANumber)
+        ui::showMessage(valueBox->window(),
+            QStringLiteral("Il valore scritto non è un numero.\n"
+                           "Scrivere il numero con la virgola per i decimali, per esempio 2,5"));
+    else if (result.outcome == Outcome::searched && result.found.empty())
         ui::showMessage(valueBox->window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
 }
 

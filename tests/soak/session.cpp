@@ -10,7 +10,6 @@
 namespace {
 
 const QColor hoverColour(0xFF, 0x00, 0x00);
-const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
 
 // The keys that move the focus from a button and make no key event on "<".
 bool movesFocus(int key)
@@ -245,9 +244,10 @@ void Session::searchClicked()
     const reference::Press found = model_.clickSearch(controls_.propertyList->currentText(),
         controls_.comparisonList->currentText(), controls_.valueBox->text());
     const bool findsNothing = found.scans && found.rows.isEmpty();
-    ++tally_[found.scans ? findsNothing ? "searches finding nothing" : "searches finding"
-                         : "presses with no search"];
-    const QStringList expected = findsNothing ? QStringList {notFound} : QStringList {};
+    ++tally_[found.notANumber ? "searches for no number"
+            : found.scans     ? findsNothing ? "searches finding nothing" : "searches finding"
+                              : "presses with no search"];
+    const QStringList expected = reference::messages(found);
     if (boxTexts_ != expected)
         actionProblems_ << QStringLiteral("a press that should show %1 showed %2")
                                .arg(expected.join(u'/'), boxTexts_.join(u'/'));
