@@ -2,6 +2,8 @@
 
 #include "search/number.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 std::optional<Search> chooseSearch(QStringView property, QStringView comparison)
@@ -59,4 +61,19 @@ SearchResult findElements(
         if (matches(elements[row], *search, typed, wanted))
             result.found.push_back(row);
     return result;
+}
+
+QString foundInWords(std::span<const Element> elements, const std::vector<int> &found)
+{
+    constexpr std::size_t namesSaid = 10;
+    const auto count = static_cast<qsizetype>(found.size());
+    QString words = count == 1 ? QStringLiteral("Trovato 1 elemento: ")
+                               : QStringLiteral("Trovati %1 elementi: ").arg(count);
+    QStringList names;
+    for (std::size_t at = 0; at < found.size() && at < namesSaid; ++at)
+        names << QString(elements[found[at]].text(Field::name));
+    words += names.join(QStringLiteral(", "));
+    if (found.size() > namesSaid)
+        words += QStringLiteral(" e altri %1").arg(found.size() - namesSaid);
+    return words;
 }

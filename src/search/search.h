@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -56,3 +57,8 @@ struct SearchResult {
 // are no hit.
 SearchResult findElements(
     std::span<const Element> elements, QStringView property, QStringView comparison, QStringView typed);
+
+// What a search found, in words for a screen reader: "Trovati 4 elementi: carbonio,
+// tungsteno, renio, osmio", "Trovato 1 elemento: ferro"; past ten names the list ends
+// in "e altri N". `found` holds at least one element.
+QString foundInWords(std::span<const Element> elements, const std::vector<int> &found);

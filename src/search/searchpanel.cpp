@@ -2,6 +2,7 @@
 
 #include "search/search.h"
 #include "table/tableview.h"
+#include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/frame.h"
 #include "toolkit/keyreportingbutton.h"
@@ -48,6 +49,7 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
     resetButton->setGeometry(searchLayout.resetButton);
     searchButton = new ui::KeyReportingButton(frame, "searchButton", QStringLiteral("cerca"));
     searchButton->setGeometry(searchLayout.searchButton);
+    announcer = new ui::Announcer(frame, "searchAnnouncer");
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -87,6 +89,8 @@ void SearchPanel::search()
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
     for (int element : result.found)
         table->markAsFound(element);
+    if (!result.found.empty())
+        announcer->announce(foundInWords(catalogue, result.found));
     if (result.outcome == Outcome::notANumber)
         ui::showMessage(valueBox->window(),
             QStringLiteral("Il valore scritto non è un numero.\n"
