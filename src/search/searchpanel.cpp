@@ -1,6 +1,7 @@
 #include "search/searchpanel.h"
 
 #include "search/search.h"
+#include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
@@ -53,6 +54,7 @@ SearchPanel::SearchPanel(QWidget *parent)
     resetButton->setGeometry(searchLayout.resetButton.pixels());
     searchButton = new KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
     searchButton->setGeometry(searchLayout.searchButton.pixels());
+    announcer = new Announcer(this, "searchAnnouncer");
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -87,12 +89,16 @@ void SearchPanel::showComparisonIfNumeric()
 
 void SearchPanel::search()
 {
-    const std::optional<std::vector<int>> elements
+    const SearchResult result
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
-    if (!elements)
-        return;
-    emit found(*elements);
-    if (elements->empty())
+    emit found(result.found);
+    if (!result.found.empty())
+        announcer->announce(foundInWords(catalogue, result.found));
+    if (result.outcome == Outcome::notANumber)
+        showMessage(window(),
+            QStringLiteral("Il valore scritto non è un numero.\n"
+                           "Scrivere il numero con la virgola per i decimali, per esempio 2,5"));
+    else if (result.outcome == Outcome::searched && result.found.empty())
         showMessage(window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
 }
 

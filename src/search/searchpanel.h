@@ -1,6 +1,7 @@
 // The search panel under the table's grid: the property list, the comparison list that
 // only the numeric properties show, the value box, "cerca", which reports what it
-// found or says that it found nothing, and "Azzera", which empties the value box.
+// found, tells a screen reader which, or says that it found none, and "Azzera", which
+// empties the value box.
 #pragma once
 
 #include <QList>
@@ -8,6 +9,7 @@
 
 #include <vector>
 
+class Announcer;
 class FocusWheelComboBox;
 class KeyReportingButton;
 class UncappedLineEdit;
@@ -37,4 +39,6 @@ private:
     FocusWheelComboBox *comparisonList = nullptr;
     KeyReportingButton *resetButton = nullptr;
     KeyReportingButton *searchButton = nullptr;
+    // Tells a screen reader what a search found, where the marks alone show it.
+    Announcer *announcer = nullptr;
 };

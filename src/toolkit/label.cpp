@@ -1,12 +1,11 @@
 #include "toolkit/label.h"
 
 #include "toolkit/accessiblelabel.h"
-#include "toolkit/widgetlook.h"
 
 #include <QMouseEvent>
 
 Label::Label(QWidget *parent, const char *name)
-    : QLabel(parent)
+    : LabelLook(parent)
 {
     installAccessibleLabels();
     setObjectName(QString::fromUtf8(name));
@@ -14,21 +13,6 @@ Label::Label(QWidget *parent, const char *name)
     // Moves arrive without a button held, and stop here: the panel behind a label
     // never sees a move over the label.
     setMouseTracking(true);
-}
-
-QColor Label::textColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void Label::setTextColor(const QColor &color)
-{
-    setPaletteColor(this, QPalette::WindowText, color);
-}
-
-void Label::setFontSize(double points)
-{
-    setFontPointSize(this, points);
 }
 
 void Label::mouseMoveEvent(QMouseEvent *event)

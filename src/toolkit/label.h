@@ -4,18 +4,14 @@
 // text.
 #pragma once
 
+#include "toolkit/labellook.h"
+
 #include <QLabel>
 
-class Label : public QLabel {
+class Label : public LabelLook<QLabel> {
     Q_OBJECT
 public:
     Label(QWidget *parent, const char *name);
-
-    // The palette's window text colour.
-    QColor textColor() const;
-    void setTextColor(const QColor &color);
-    double fontSize() const { return font().pointSizeF(); }
-    void setFontSize(double points);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -12,22 +12,15 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 bool navigates(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
+    constexpr std::array keys {
+        Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 // A letter or a digit typed, with Shift at most: what a group takes as typing ahead.
@@ -52,7 +45,7 @@ bool staysInTheWindow(Qt::FocusReason reason)
 } // namespace
 
 LabelButton::LabelButton(QWidget *parent, const QString &name)
-    : QAbstractButton(parent)
+    : LabelLook(parent)
 {
     installAccessibleLabels();
     setObjectName(name);
@@ -77,16 +70,6 @@ void LabelButton::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-QColor LabelButton::textColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
-void LabelButton::setTextColor(const QColor &color)
-{
-    setPaletteColor(this, QPalette::WindowText, color);
-}
-
 void LabelButton::setBold(bool bold)
 {
     setFontBold(this, bold);
@@ -95,11 +78,6 @@ void LabelButton::setBold(bool bold)
 void LabelButton::setUnderlined(bool underlined)
 {
     setFontUnderline(this, underlined);
-}
-
-void LabelButton::setFontSize(double points)
-{
-    setFontPointSize(this, points);
 }
 
 QColor LabelButton::backgroundColor() const
@@ -181,7 +159,7 @@ void LabelButton::paintOutlinedText()
 void LabelButton::paintFrame()
 {
     QRegion inSight(rect());
-    const QObjectList &siblings = parentWidget()->children();
+    const QObjectList siblings = parentWidget() ? parentWidget()->children() : QObjectList();
     for (qsizetype at = siblings.indexOf(this) + 1; at < siblings.size(); ++at) {
         const auto *sibling = qobject_cast<const QWidget *>(siblings[at]);
         if (sibling && sibling->isVisible() && !sibling->isWindow())

@@ -5,6 +5,8 @@
 // LabelButtonTable.
 #pragma once
 
+#include "toolkit/labellook.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QTransform>
@@ -13,7 +15,7 @@
 
 class LabelButtonGroup;
 
-class LabelButton : public QAbstractButton {
+class LabelButton : public LabelLook<QAbstractButton> {
     Q_OBJECT
 public:
     LabelButton(QWidget *parent, const QString &name);
@@ -25,15 +27,11 @@ public:
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
 
-    // The palette's window text and window colours.
-    QColor textColor() const;
-    void setTextColor(const QColor &color);
     bool bold() const { return font().bold(); }
     void setBold(bool bold);
     bool underlined() const { return font().underline(); }
     void setUnderlined(bool underlined);
-    double fontSize() const { return font().pointSizeF(); }
-    void setFontSize(double points);
+    // The palette's window colour.
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor &color);
 

@@ -84,7 +84,7 @@ struct Key {
     bool modifier;
 };
 
-inline constexpr std::array<Key, 35> keys = {{
+inline constexpr std::array<Key, 40> keys = {{
     {"A", Qt::Key_A, u'a', false},
     {"E", Qt::Key_E, u'e', false},
     {"F", Qt::Key_F, u'f', false},
@@ -120,6 +120,11 @@ inline constexpr std::array<Key, 35> keys = {{
     {"Shift", Qt::Key_Shift, 0, true},
     {"Control", Qt::Key_Control, 0, true},
     {"Alt", Qt::Key_Alt, 0, true},
+    {"AltGr", Qt::Key_AltGr, 0, true},
+    {"Meta", Qt::Key_Meta, 0, true},
+    {"Super", Qt::Key_Super_L, 0, true},
+    {"Hyper", Qt::Key_Hyper_L, 0, true},
+    {"CapsLock", Qt::Key_CapsLock, 0, true},
 }};
 
 // The place of the key in `keys`.
