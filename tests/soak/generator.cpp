@@ -228,8 +228,9 @@ void Generator::queueSearch(const QWidget *window)
 
 // Into the cells with Shift+Tab from the value box, or into the titles from "?", a
 // few of the keys that move among them, now and then held, on the cells now and then
-// a letter or a digit typed ahead and the end of the typing, and now and then Return,
-// Enter or Space to open what the keyboard is on.
+// a letter or a digit typed ahead and the end of the typing, the pointer now and then
+// moving over a cell or a title meanwhile, and now and then Return, Enter or Space to
+// open what the keyboard is on.
 void Generator::queueKeyboardTrip(const QWidget *window)
 {
     const QString view = viewShown(window);
@@ -251,6 +252,15 @@ void Generator::queueKeyboardTrip(const QWidget *window)
     static constexpr std::array<Qt::Key, 6> typed {
         Qt::Key_F, Qt::Key_E, Qt::Key_C, Qt::Key_1, Qt::Key_2, Qt::Key_5};
     for (int step = 1 + int(below(8)); step > 0; --step) {
+        if (chance(25)) {
+            Action move;
+            move.kind = Kind::move;
+            const QRect place = view == u"table" ? placeInWindow(cell(window, 1 + int(below(lastElement))))
+                                                 : placeInWindow(title(window, int(below(articleCount))));
+            move.at = place.topLeft()
+                + QPoint(int(below(quint64(place.width()))), int(below(quint64(place.height()))));
+            queued_.push_back(move);
+        }
         if (view == u"table" && chance(30)) {
             const Qt::Key letterOrDigit = typed[below(typed.size())];
             queued_.push_back(keyAction(Kind::press, letterOrDigit));
