@@ -34,9 +34,17 @@ grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $
 grep -qx "Exec=tavola" "$entry" || fail "the desktop entry does not start bin/tavola"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-# Even its most pedantic notes are none.
+# Even its most pedantic notes are none. AppStream before 1.0 (Debian 12's 0.16) does
+# not know the <developer> element yet, which later versions ask for in place of
+# <developer_name>, and says so in one note alone.
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
-[[ $report == "✔ Validation was successful." ]] || fail "appstreamcli validate --pedantic: $report"
+version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+if dpkg --compare-versions "$version" lt 1.0; then
+    expected="I: $id:$(grep -n '<developer id=' "$metainfo" | cut -d: -f1): unknown-tag developer"$'\n\n'"✔ Validation was successful: infos: 1"
+else
+    expected="✔ Validation was successful."
+fi
+[[ $report == "$expected" ]] || fail "appstreamcli validate --pedantic: $report"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch the desktop entry"

@@ -2,6 +2,8 @@
 
 #include "search/number.h"
 
+#include <QString>
+
 #include <algorithm>
 
 std::optional<Search> chooseSearch(QStringView property, QStringView comparison)
