@@ -23,8 +23,9 @@ mkdir -p "$work"
 changes=("$packages"/tavola_*.changes)
 deb=("$packages"/tavola_*.deb)
 debug=("$packages"/tavola-dbgsym_*.deb)
-((${#changes[@]} == 1 && ${#deb[@]} == 1 && ${#debug[@]} == 1)) && [[ -f ${changes[0]} && -f ${deb[0]} && -f ${debug[0]} ]] \
+((${#changes[@]} == 1 && ${#deb[@]} == 1)) && [[ -f ${changes[0]} && -f ${deb[0]} ]] \
     || fail "dpkg-buildpackage made $(ls "$packages")"
+((${#debug[@]} == 1)) && [[ -f ${debug[0]} ]] || fail "debhelper made no debugging package: $(ls "$packages")"
 changes=${changes[0]} deb=${deb[0]} debug=${debug[0]}
 
 [[ $(dpkg-deb --field "$deb" Package) == tavola ]] || fail "the package is not named tavola"
