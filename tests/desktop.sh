@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The installed program as a desktop finds it: the program, its files for the
 # desktop all under its id, its manual pages in English and Italian and its
-# documents; a desktop entry and metainfo that their validators accept and that name
-# each other, the icon and the program, and the icon at 48 by 48 pixels.
-#   desktop.sh ROOT ID
+# documents (unless DOCUMENTS is OFF, as in the Debian package's build, where
+# debhelper installs them); a desktop entry and metainfo that their validators accept
+# and that name each other, the icon and the program, and the icon at 48 by 48 pixels.
+#   desktop.sh ROOT ID DOCUMENTS
 set -euo pipefail
-root=$1 id=$2
+root=$1 id=$2 documents=$3
 
 fail() {
     echo "FAIL: $*" >&2
@@ -14,13 +15,15 @@ fail() {
 
 expected="usr/bin/tavola
 usr/share/applications/$id.desktop
-usr/share/doc/tavola/changelog.gz
-usr/share/doc/tavola/copyright
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/it/man1/tavola.1.gz
 usr/share/man/man1/tavola.1.gz
 usr/share/metainfo/$id.metainfo.xml"
+if [[ $documents == ON ]]; then
+    expected+=$'\nusr/share/doc/tavola/changelog.gz\nusr/share/doc/tavola/copyright'
+fi
+expected=$(LC_ALL=C sort <<<"$expected")
 installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files are"$'\n'"$installed"
 [[ -x $root/usr/bin/tavola ]] || fail "bin/tavola is not executable"
