@@ -127,8 +127,9 @@ needed=$({
 } | LC_ALL=C sort -u)
 depends=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *([^ (]+).*/\1/' | LC_ALL=C sort -u)
 [[ $depends == "$needed" ]] || fail "the package depends on"$'\n'"$depends"$'\n'"where the program needs"$'\n'"$needed"
+# Debian 13 and later name them with t64, for their 64-bit time_t.
 for qt in libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qx "$qt" <<<"$depends" || fail "the package does not depend on $qt"
+    grep -qE "^$qt(t64)?$" <<<"$depends" || fail "the package does not depend on $qt"
 done
 
 # It names the source of Qt's Italian texts, which are built into the program, at
