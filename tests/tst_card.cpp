@@ -190,6 +190,8 @@ void tst_Card::showsTheRow_data()
     QTest::newRow("57 lanthanum") << 57 << "lantanio 57 La 138,9 +3 920 3454 538 1,1" << 3 << 161;
     QTest::newRow("109 meitnerium, rightmost") << 109 << "meitnerio 109 Mt - - - - - -" << 3 << 286;
     QTest::newRow("28 nickel") << 28 << "nichel 28 Ni 58,69 +2+3 1453 2732 737 1,8" << 3 << 91;
+    QTest::newRow("39 yttrium") << 39 << "ittrio 39 Y 88,91 +3 1523 3337 616 1,2" << 3 << 118;
+    QTest::newRow("89 actinium") << 89 << "attinio 89 Ac 227,0 +3 1050 3200 519 1,1" << 3 << 238;
     QTest::newRow("45 rhodium") << 45 << "rodio 45 Rh 102,9 +3 1966 3727 720 2,2" << 3 << 132;
     QTest::newRow("83 bismuth") << 83 << "bismuto 83 Bi 209,0 +3+5 271 1560 703 1,9" << 1 << 223;
     QTest::newRow("106 seaborgium") << 106 << "seaborgio 106 Sg - - - - - -" << 3 << 278;

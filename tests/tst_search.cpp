@@ -286,7 +286,15 @@ void tst_Search::search_data()
     finds("ionization energy", "Energia di ionizzazione", equal, "711", {44});
     finds("ionization energy above 2000", "Energia di ionizzazione", greater, "2000", {2, 10});
     finds("ionization energy below 400", "Energia di ionizzazione", less, "400", {55});
+    finds("ionization energy of actinium", "Energia di ionizzazione", equal, "519", {89});
+    findsNothing("actinium's old ionization energy", "Energia di ionizzazione", equal, "666");
+    finds("ionization energy below 520 includes actinium", "Energia di ionizzazione", less, "520",
+        {11, 19, 37, 55, 56, 88, 89});
     finds("electronegativity", "Elettronegatività", equal, "2,2", {44, 45, 46, 76, 77, 78, 85});
+    finds("electronegativity of yttrium", "Elettronegatività", equal, "1,2",
+        {12, 39, 60, 62, 65, 67, 68, 69, 71});
+    finds("electronegativity of scandium, not yttrium's", "Elettronegatività", equal, "1,3",
+        {21, 72, 90, 93, 94, 95});
     finds("electronegativity below 1", "Elettronegatività", less, "1", {11, 19, 37, 55, 56, 87, 88});
     finds("electronegativity above 2", "Elettronegatività", greater, "2",
         {1, 6, 7, 8, 9, 15, 16, 17, 34, 35, 44, 45, 46, 52, 53, 76, 77, 78, 79, 85});

@@ -16,9 +16,9 @@ const QColor highlight(0xFF, 0x00, 0x00);
 
 // The two bodies of a single sentence, written out whole.
 const QString transitionElementsBody
-    = "Gli elementi di transizione sono metalli, e ciascuno di essi differisce da quello che gli sta più "
-      "vicino nello stesso periodo soltanto per il numero di elettroni presenti nel guscio che si trova "
-      "subito sotto quello più esterno.";
+    = "Gli elementi di transizione sono metalli; di solito ciascuno di essi ha, rispetto a quello che lo "
+      "precede nello stesso periodo, un elettrone in più nel guscio subito sotto quello più esterno, ma ci "
+      "sono eccezioni, come il cromo e il rame.";
 const QString activitySeriesBody = "I metalli che formano ioni positivi più facilmente sono chimicamente più "
                                    "attivi: il litio, per esempio, è un metallo molto più attivo dell'oro.";
 
@@ -139,35 +139,37 @@ void tst_Texts::articles()
                "potassio", "cripton", "rubidio e lo stronzio", "xeno", "32 elementi", "lantanidi", "radon",
                "francio", "radio", "attinidi", "110 al 118", "gas nobili"}
         << "Un periodo è una riga orizzontale della tavola periodica. "
-        << " che occupano i gruppi dal 10 al 18 della numerazione moderna, fino ai gas nobili.";
+        << " che occupano i gruppi dal 10 al 18 della numerazione moderna, fino a quello dei gas nobili.";
     QTest::newRow("2 groups")
         << 2 << "Gruppi" << 1080 << 3
         << QStringList {"guscio più esterno", "L'idrogeno non appartiene", "L'elio", "metalli alcalini",
                "famiglia del sodio", "alcalino-terrosi", "famiglia del calcio", "gruppo 3", "gruppo 4",
-               "fosforo", "arsenico", "antimonio", "bismuto", "famiglia dell'ossigeno", "polonio", "alogeni",
-               "fluoro", "gas inerti", "gas nobili"}
+               "gruppi B", "IUPAC", "da 13 a 18", "fosforo", "arsenico", "antimonio", "bismuto",
+               "famiglia dell'ossigeno", "selenio", "polonio", "alogeni", "fluoro", "gas inerti",
+               "gas nobili"}
         << "I gruppi sono le colonne verticali della tavola periodica. "
         << " Il loro guscio esterno è completo, e per questo reagiscono pochissimo con le "
            "altre sostanze.";
-    QTest::newRow("3 transition elements") << 3 << "Elementi di transizione" << 1320 << 1
-                                           << QStringList {"stesso periodo", "elettroni", "guscio"}
-                                           << transitionElementsBody << transitionElementsBody;
+    QTest::newRow("3 transition elements")
+        << 3 << "Elementi di transizione" << 1320 << 1
+        << QStringList {"stesso periodo", "elettrone", "guscio", "eccezioni", "cromo", "rame"}
+        << transitionElementsBody << transitionElementsBody;
     QTest::newRow("4 lanthanides and actinides")
         << 4 << "Serie dei lantanidi e degli attinidi" << 1560 << 1
-        << QStringList {"57 a 71", "terre rare", "alluminio", "dall'89 al 103", "radioattivi",
+        << QStringList {"dal 57 al 71", "terre rare", "scandio", "ittrio", "dall'89 al 103", "radioattivi",
                "artificialmente", "transuranici", "maggiore di 92", "fino al 118", "104 al 109",
                "nomi ufficiali nel 1997"}
-        << "I lantanidi sono i quindici elementi con numero atomico da 57 a 71; sono chiamati anche terre "
-           "rare e hanno proprietà simili a quelle dell'alluminio. "
+        << "I lantanidi sono i quindici elementi con numero atomico dal 57 al 71; hanno proprietà molto "
+           "simili tra loro e, insieme allo scandio e all'ittrio, formano le terre rare. "
         << " Gli elementi dal 104 al 109 hanno ricevuto i loro nomi ufficiali nel 1997.";
     QTest::newRow("5 metals")
         << 5 << "Metalli" << 1800 << 1
         << QStringList {"ioni positivi", "calore", "elettricità", "malleabili", "duttili", "solidi",
-               "lucente", "cristallina", "mercurio"}
+               "lucente", "cristallina", "mercurio", "cesio", "gallio"}
         << "Un metallo è un elemento i cui atomi tendono a cedere elettroni, "
            "trasformandosi così in ioni positivi. "
-        << " a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è "
-           "liquido.";
+        << " a temperatura ambiente sono solidi: l'unica eccezione è il mercurio, che è liquido, ma il cesio "
+           "e il gallio fondono già intorno ai 30 °C.";
     QTest::newRow("6 activity series") << 6 << "Serie di attività" << 2040 << 1
                                        << QStringList {"ioni positivi", "più attivi", "litio", "oro"}
                                        << activitySeriesBody << activitySeriesBody;
@@ -176,26 +178,27 @@ void tst_Texts::articles()
         << QStringList {"crosta terrestre", "rame", "argento", "platino", "oro", "palladio", "osmio",
                "iridio", "rutenio", "mercurio", "bismuto", "ferro", "per lo più", "ossidi", "solfuri",
                "carbonati"}
-        << "Alcuni metalli si trovano nella crosta terrestre allo stato nativo, cioè puri: soprattutto il "
-           "rame, l'argento, il platino e l'oro, tra i meno attivi, e più di rado il palladio, l'osmio, "
-           "l'iridio, il rutenio, il mercurio, il bismuto e il ferro. "
+        << "Alcuni metalli si trovano nella crosta terrestre allo stato nativo, cioè non combinati con altri "
+           "elementi: soprattutto il rame, l'argento, il platino e l'oro, tra i meno attivi, e più di rado "
+           "il "
+           "palladio, l'osmio, l'iridio, il rutenio, il mercurio, il bismuto e il ferro. "
         << " Gli altri si trovano per lo più in composti, come ossidi, solfuri e carbonati, da cui si "
            "ricava il metallo.";
     QTest::newRow("8 metalloids")
         << 8 << "Metalloidi" << 2520 << 1
-        << QStringList {"isolanti", "conduttori", "semiconduttori", "computer", "boro", "silicio", "germanio",
-               "arsenico", "antimonio", "tellurio", "polonio", "astato"}
+        << QStringList {"isolanti", "conducibilità", "semiconduttori", "computer", "boro", "silicio",
+               "germanio", "arsenico", "antimonio", "tellurio", "polonio", "astato"}
         << "I metalloidi sono elementi che hanno proprietà intermedie tra quelle dei "
            "metalli e quelle dei non metalli. "
-        << " I metalloidi sono otto: il boro, il silicio, il germanio, l'arsenico, "
-           "l'antimonio, il tellurio, il polonio e l'astato.";
+        << " Di solito se ne contano sei: il boro, il silicio, il germanio, l'arsenico, l'antimonio e il "
+           "tellurio; a volte si aggiungono il polonio e l'astato.";
     QTest::newRow("9 alloys")
         << 9 << "Leghe" << 2760 << 1
         << QStringList {"miscela", "bronzo", "ottone", "peltro", "acciaio inossidabile", "argento sterling",
                "9, 18 e 22 carati", "amalgama dentale", "saldature"}
         << "Una lega è una miscela di un metallo con altri elementi, per lo più metalli. "
-        << " la lega per saldature (stagno, argento e rame) e l'amalgama dentale (mercurio, "
-           "argento, stagno e rame), che dal 2025 l'UE vieta salvo stretta necessità.";
+        << " la lega per saldature più usata in elettronica (stagno, argento e rame) e l'amalgama dentale "
+           "(mercurio, argento, stagno e rame), il cui uso l'UE vieta dal 2025, salvo stretta necessità.";
 }
 
 void tst_Texts::titles()
