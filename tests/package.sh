@@ -53,10 +53,10 @@ others=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 # newest; nor does it need the override for the older lintians' Standards-Version.
 report=$(lintian --allow-root --display-info --display-experimental --pedantic "$changes" 2>&1) \
     || fail "lintian:"$'\n'"$report"
-newer_lintian_only="P: tavola source: package-uses-old-debhelper-compat-version 13
+newer_lintian_only="I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:11]
+P: tavola source: package-uses-old-debhelper-compat-version 13
 P: tavola source: redundant-priority-optional-field [debian/control:3]
 P: tavola source: redundant-rules-requires-root-no-field [debian/control:16]
-I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:11]
 N: 0 hints overridden; 1 unused override"
 [[ -z $report || ($report == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
     || fail "lintian:"$'\n'"$report"
