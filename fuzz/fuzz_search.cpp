@@ -2,7 +2,8 @@
 // platform: the input picks the property and the comparison (an entry, or a text
 // close to one) and gives the value; the press must mark exactly the rows that the
 // reference in tests/reference.h finds, so never a row whose value fails the
-// comparison, and show the message exactly when a scan finds nothing. "Azzera"
+// comparison, and show the not-found message exactly when a scan finds nothing and
+// its own message exactly when a less or greater value is no number. "Azzera"
 // then takes the marks off for the next input.
 
 #include "reference.h"
@@ -26,7 +27,6 @@ const std::array<QString, 16> propertyTexts
         "Elettronegativita", "PESO ATOMICO", " Peso atomico", "Peso  atomico"};
 const std::array<QString, 8> comparisonTexts
     = {"Uguale a", "Minore di", "Maggiore di", "uguale a", "Minore di ", "", "Maggiore", "Minore di\t"};
-const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
 
 // Answers the message box with its OK button as soon as it shows, and notes its text.
 class Answerer : public QObject {
@@ -145,8 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const reference::Press expected = reference::press(property, comparison, value);
     const QList<int> found = marked();
-    const QStringList boxes
-        = expected.scans && expected.rows.isEmpty() ? QStringList {notFound} : QStringList {};
+    const QStringList boxes = reference::messages(expected);
     if (found != expected.rows || window->answerer.texts != boxes) {
         std::fprintf(stderr,
             "%s / %s / %s: marked %s beyond the reference, missed %s, showed %d boxes for %d\n",

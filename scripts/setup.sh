@@ -69,6 +69,9 @@ tests=(
     dbus-daemon    # with a D-Bus session of its own,
     at-spi2-core   # whose accessibility bus and registry the reader talks to,
     python3-pyatspi  # through the AT-SPI client library that screen readers use
+    orca           # the screen reader itself, whose speech the Orca test checks,
+    speech-dispatcher  # speaking through a speech server (with a voice that makes no sound)
+    python3-speechd  # that Orca talks to with this library
     procps         # pgrep and ps, to end the buses' children with the test
     locales        # the C library's locales the number tests also run under
 )

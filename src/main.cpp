@@ -2,6 +2,8 @@
 #include "window/mainwindow.h"
 
 #include <QApplication>
+#include <QList>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,44 @@ constexpr const char *usage = "Uso: tavola [--help | --version]\n"
                               "  --help     mostra questo aiuto ed esce\n"
                               "  --version  mostra il nome e la versione del programma ed esce\n"
                               "Ogni altro argomento è ignorato.\n";
+
+constexpr const char *noDisplay
+    = "tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, "
+      "ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY portano a uno schermo aperto)\n";
+
+[[noreturn]] void endForWantOfADisplay()
+{
+    std::fputs(noDisplay, stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// What Qt logs while it starts its platform is held back. When no platform can start
+// (a display named but not there, no plugin for it), Qt ends in a fatal message and
+// an abort; the program ends instead with its own line and status 1, and Qt's English
+// never reaches the user. Once the platform is up, what was held back goes on to
+// Qt's log as usual.
+struct HeldMessage {
+    QtMsgType type;
+    const char *category;
+    QString text;
+};
+
+QList<HeldMessage> heldMessages;
+
+void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg)
+        endForWantOfADisplay();
+    heldMessages.append({type, context.category, text});
+}
+
+void passOn(QtMessageHandler log)
+{
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        log(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.text);
+    heldMessages.clear();
+}
 
 bool isSet(const char *variable)
 {
@@ -46,15 +86,14 @@ int main(int argc, char *argv[])
             return EXIT_SUCCESS;
         }
     }
-    if (needsDisplay() && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        std::fputs("tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, "
-                   "ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY sono impostate)\n",
-            stderr);
-        return EXIT_FAILURE;
-    }
+    if (needsDisplay() && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        endForWantOfADisplay();
     // Every other argument is ignored: Qt sees only the program's name.
     static int argumentCount = 1;
+    const QtMessageHandler log = qInstallMessageHandler(holdBack);
     QApplication app(argumentCount, argv);
+    qInstallMessageHandler(log);
+    passOn(log);
     prepareApplication();
     MainWindow window;
     window.show();

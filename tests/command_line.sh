@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program started as from a terminal: --help and --version answer and end, with
-# no display or with one; with no display to open it says so in one Italian line and
-# ends with status 1; any other argument is ignored, and the window opens where Qt's
+# no display or with one; with no display to open, none named or none there, it says
+# so in one Italian line and ends with status 1; any other argument is ignored, and the window opens where Qt's
 # platform needs no display (offscreen here).
 #   command_line.sh PROGRAM VERSION
 set -euo pipefail
@@ -19,7 +19,7 @@ Apre la tavola periodica interattiva dei 109 elementi in una finestra.
   --help     mostra questo aiuto ed esce
   --version  mostra il nome e la versione del programma ed esce
 Ogni altro argomento è ignorato.'
-no_display="tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY sono impostate)"
+no_display="tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY portano a uno schermo aperto)"
 
 # ends CASE STATUS STDOUT STDERR ENVIRONMENT... -- ARGUMENTS...: the program, run in
 # an environment with no display but the one given, ends with that status and
@@ -51,6 +51,28 @@ ends "no display, other arguments" 1 "" "$no_display" -- -h --aiuto
 ends "no display, empty variables" 1 "" "$no_display" DISPLAY= WAYLAND_DISPLAY= --
 ends "no display for X11" 1 "" "$no_display" QT_QPA_PLATFORM=xcb --
 ends "no display for Wayland" 1 "" "$no_display" QT_QPA_PLATFORM=wayland --
+
+# A display named where there is none: an X11 display with no server, a Wayland one
+# with no compositor (or, where Qt has no Wayland plugin, none to reach it with).
+# Qt's English and its abort give way to the same line and status 1.
+absent=199
+while [[ -e /tmp/.X11-unix/X$absent ]]; do
+    ((++absent))
+done
+runtime=$scratch/runtime
+mkdir -m 700 "$runtime"
+ends "X11 display with no server" 1 "" "$no_display" DISPLAY=:$absent --
+ends "X11 display with no server, for X11" 1 "" "$no_display" DISPLAY=:$absent QT_QPA_PLATFORM=xcb --
+ends "X11 display with no server, other arguments" 1 "" "$no_display" DISPLAY=:$absent -- -platform offscreen
+ends "Wayland display with no compositor" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-$absent --
+ends "Wayland display in a Wayland session" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-$absent XDG_SESSION_TYPE=wayland --
+ends "Wayland display, for Wayland" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-$absent QT_QPA_PLATFORM=wayland --
+ends "both displays, neither there" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" DISPLAY=:$absent \
+    WAYLAND_DISPLAY=wayland-$absent "QT_QPA_PLATFORM=wayland;xcb" --
+ends "a platform Qt has no plugin for" 1 "" "$no_display" DISPLAY=:$absent QT_QPA_PLATFORM=mir --
 
 # The window opens, once Qt has drawn all of its 320 by 334 pixels, whatever the
 # arguments; it never ends by itself, so it is stopped once seen.

@@ -168,7 +168,7 @@ def read_the_controls(window):
         fail(f"the hidden card reads {card}")
 
 
-KEYS = {"Tab": 0xFF09, "Shift+Tab": 0xFE20, "Return": 0xFF0D, "Home": 0xFF50, "Left": 0xFF51,
+KEYS = {"Tab": 0xFF09, "Space": 0x20, "Shift+Tab": 0xFE20, "Return": 0xFF0D, "Home": 0xFF50, "Left": 0xFF51,
         "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "End": 0xFF57}
 
 

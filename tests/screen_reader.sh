@@ -2,12 +2,16 @@
 # The running program read by a real AT-SPI client: starts a private X server and a
 # private D-Bus session, whose accessibility bus and registry come up on demand, opens
 # the program there with its accessibility on, and lets tests/screen_reader.py read and use
-# the tree. Everything it starts ends with it. Skips (exit 77) only when a tool it
-# needs is missing; scripts/setup.sh installs them all.
-#   screen_reader.sh PROGRAM
+# the tree. With --orca, Orca itself runs there first, speaking through a speech
+# server that makes no sound, and tests/orca.py checks what Orca says. Everything it
+# starts ends with it. Skips (exit 77) only when a tool it needs is missing;
+# scripts/setup.sh installs them all.
+#   screen_reader.sh PROGRAM [--orca]
 set -euo pipefail
 program=$1
+orca=${2:-}
 client=$(dirname "$0")/screen_reader.py
+[[ -z $orca ]] || client=$(dirname "$0")/orca.py
 # Debian's own Python, which python3-pyatspi installs into.
 python=/usr/bin/python3
 
@@ -24,6 +28,12 @@ for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-sp
     command -v "$tool" >/dev/null || skip "$tool is missing"
 done
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi"
+if [[ -n $orca ]]; then
+    for tool in orca speech-dispatcher script; do
+        command -v "$tool" >/dev/null || skip "$tool is missing"
+    done
+    "$python" -c 'import speechd' 2>/dev/null || skip "$python cannot import speechd (python3-speechd)"
+fi
 
 scratch=$(mktemp -d)
 pids=()
@@ -87,11 +97,41 @@ written "$scratch/bus" || fail "the session bus did not start: $(cat "$scratch/d
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
+if [[ -n $orca ]]; then
+    # A speech server of its own whose one voice runs a command that does nothing, so
+    # that it needs no sound card; Orca finds it on its socket under XDG_RUNTIME_DIR.
+    mkdir "$scratch/speech"
+    printf '%s\n' 'AddModule "silent" "sd_generic" "silent.conf"' 'DefaultModule silent' \
+        >"$scratch/speech/speechd.conf"
+    printf '%s\n' 'GenericExecuteSynth "true"' 'AddVoice "en" "MALE1" "silent"' 'AddVoice "it" "MALE1" "silent"' \
+        >"$scratch/speech/silent.conf"
+    speech-dispatcher --run-single --timeout 0 --config-dir "$scratch/speech" --log-dir "$scratch" \
+        >"$scratch/speech.log" 2>&1 &
+    pids+=($!)
+    # Orca writes its log as it goes only to a terminal, so it gets one; its lines
+    # "SPEECH OUTPUT:" are what it says. It starts before the program, so that it
+    # follows the program's window as soon as the window takes the keyboard.
+    script --quiet --flush --command "orca --replace --debug-file=/dev/stdout" "$scratch/orca.log" \
+        </dev/null >/dev/null 2>&1 &
+    pids+=($!)
+    export ORCA_LOG=$scratch/orca.log
+    for _ in $(seq 200); do
+        grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" && break
+        sleep 0.1
+    done
+    grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" || fail "Orca did not start: $(tail -5 "$ORCA_LOG")"
+fi
+
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 
-if ! timeout 60 "$python" "$client"; then
+# -B: importing screen_reader.py leaves no compiled copy in the source tree.
+if ! timeout 90 "$python" -B "$client"; then
     echo "--- the program said:" >&2
     cat "$scratch/program.log" >&2
+    if [[ -n $orca ]]; then
+        echo "--- Orca said:" >&2
+        grep -a "SPEECH OUTPUT:" "$ORCA_LOG" >&2 || true
+    fi
     exit 1
 fi

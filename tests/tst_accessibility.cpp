@@ -2,7 +2,8 @@
 // descriptions and roles of the cells, the buttons, the lists, the boxes and the card,
 // and the press action that opens a cell or a title as a click does.
 // Qt announces changes only to a screen reader that listens, which the offscreen
-// platform has none of; tests/screen_reader.py hears them over AT-SPI.
+// platform has none of; tests/screen_reader.py hears them over AT-SPI, and
+// tests/orca.sh what Orca says of them.
 
 #include "harness.h"
 
@@ -89,6 +90,20 @@ QString accessibleFocus(QWidget *window)
             focus->state().focused ? QString() : QStringLiteral(" (not focused)"));
 }
 
+// The names of the notifications in the window, which a screen reader reads when
+// one is reported as shown, and whether any of them is on the screen.
+QStringList notifications(QWidget *window, bool &onScreen)
+{
+    QStringList names;
+    onScreen = false;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (reader(widget)->role() == QAccessible::Notification) {
+            names << name(widget);
+            onScreen = onScreen || widget->isVisible();
+        }
+    return names;
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -111,6 +126,8 @@ private slots:
     void pressingOpensWhatAClickOpens();
     void theFocusFollowsTheKeyboard_data();
     void theFocusFollowsTheKeyboard();
+    void theSearchSaysWhatItFound_data();
+    void theSearchSaysWhatItFound();
 };
 
 void tst_Accessibility::cellsNameTheirElements_data()
@@ -492,6 +509,62 @@ void tst_Accessibility::theFocusFollowsTheKeyboard()
         wasRead << accessibleFocus(window.get());
     }
     QCOMPARE(wasRead, read);
+}
+
+// After a search that finds something, the window's one notification names what it
+// found, for a screen reader to read when told that it shows; it never shows on the
+// screen. A search that finds nothing leaves it unnamed, and its box speaks instead.
+// That Orca speaks it is tests/orca.sh's to show.
+void tst_Accessibility::theSearchSaysWhatItFound_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("one element") << "Nome"
+                                 << "Uguale a"
+                                 << "ferro"
+                                 << "Trovato 1 elemento: ferro";
+    QTest::newRow("four") << "Temperatura di fusione"
+                          << "Maggiore di"
+                          << "3000"
+                          << "Trovati 4 elementi: carbonio, wolframio, renio, osmio";
+    QTest::newRow("ten, all named") << "Temperatura di fusione"
+                                    << "Minore di"
+                                    << "-100"
+                                    << QString(
+                                           "Trovati 10 elementi: idrogeno, elio, azoto, ossigeno, fluoro, "
+                                           "neon, cloro, argo, cripton, xeno");
+    QTest::newRow("more than ten") << "Peso atomico"
+                                   << "Minore di"
+                                   << "56"
+                                   << QString("Trovati 26 elementi: idrogeno, elio, litio, berillio, boro, "
+                                              "carbonio, azoto, ossigeno, fluoro, neon e altri 16");
+    QTest::newRow("nothing found: the box alone") << "Nome"
+                                                  << "Uguale a"
+                                                  << "Ferro"
+                                                  << "";
+    QTest::newRow("no number: the box alone") << "Peso atomico"
+                                              << "Minore di"
+                                              << "ferro"
+                                              << "";
+    QTest::newRow("no search") << "nome"
+                               << "Uguale a"
+                               << "ferro"
+                               << "";
+}
+
+void tst_Accessibility::theSearchSaysWhatItFound()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, comparison);
+    QFETCH(QString, value);
+    QFETCH(QString, heard);
+    auto window = openWindow();
+    search(window.get(), property, comparison, value);
+    bool onScreen = true;
+    QCOMPARE(notifications(window.get(), onScreen), QStringList {heard});
+    QVERIFY(!onScreen);
 }
 
 TAVOLA_TEST_MAIN(tst_Accessibility)

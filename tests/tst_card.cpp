@@ -21,6 +21,8 @@ private slots:
     void showsTheRow();
     void steps_data();
     void steps();
+    void keysOfTheToolkitLeaveTheCard_data();
+    void keysOfTheToolkitLeaveTheCard();
     void stepsLieOverTheEndsOfTheBar_data();
     void stepsLieOverTheEndsOfTheBar();
 };
@@ -261,8 +263,8 @@ void tst_Card::steps_data()
                                        << QList<int> {25, 26} << still(tap, 86) << "previousButton";
     QTest::newRow("Escape only steps") << 26 << "previousButton" << int(Qt::Key_Escape) << tap
                                        << QList<int> {25, 26} << still(tap, 86) << "previousButton";
-    QTest::newRow("Shift alone steps") << 26 << "previousButton" << int(Qt::Key_Shift) << tap
-                                       << QList<int> {25, 26} << still(tap, 86) << "previousButton";
+    QTest::newRow("Shift alone is no key event") << 26 << "previousButton" << int(Qt::Key_Shift) << tap
+                                                 << QList<int> {26, 26} << still(tap, 86) << "previousButton";
     // Space steps back at the press, forward at the key-up, then clicks.
     QTest::newRow("Space tap") << 26 << "previousButton" << int(Qt::Key_Space) << tap << QList<int> {25, 25}
                                << QList<int> {86, 84} << "previousButton";
@@ -333,6 +335,83 @@ void tst_Card::steps()
         QCOMPARE(thumbLeft(window.get()), thumbs[step]);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+}
+
+// A key with its modifiers as a keyboard sends them, through the window: the
+// modifiers' presses, the key's press, then the key's release and the modifiers'
+// releases. `rows` gives the row on the card after the presses and after the
+// releases. Moving the focus and the modifiers alone change nothing on the card;
+// every other key keeps its rule on "<", modifiers held or not.
+void tst_Card::keysOfTheToolkitLeaveTheCard_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("focusAfter");
+    const QList<int> still {26, 26};
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Shift+Tab from > onto <")
+        << "nextButton" << int(Qt::Key_Backtab) << shift << still << "previousButton";
+    QTest::newRow("Shift+Tab, sent as Tab, from > onto <")
+        << "nextButton" << int(Qt::Key_Tab) << shift << still << "previousButton";
+    QTest::newRow("Shift+Tab from < onto Indietro")
+        << "previousButton" << int(Qt::Key_Backtab) << shift << still << "backButton";
+    QTest::newRow("Tab from Indietro onto <")
+        << "backButton" << int(Qt::Key_Tab) << 0 << still << "previousButton";
+    QTest::newRow("Tab from < onto >") << "previousButton" << int(Qt::Key_Tab) << 0 << still << "nextButton";
+    const std::array<std::pair<const char *, Qt::Key>, 11> modifiersAlone = {{
+        {"Shift", Qt::Key_Shift},
+        {"Control", Qt::Key_Control},
+        {"Alt", Qt::Key_Alt},
+        {"AltGr", Qt::Key_AltGr},
+        {"Mode switch", Qt::Key_Mode_switch},
+        {"Meta", Qt::Key_Meta},
+        {"left Super", Qt::Key_Super_L},
+        {"right Super", Qt::Key_Super_R},
+        {"left Hyper", Qt::Key_Hyper_L},
+        {"right Hyper", Qt::Key_Hyper_R},
+        {"Caps Lock", Qt::Key_CapsLock},
+    }};
+    for (const auto &[name, key] : modifiersAlone)
+        QTest::addRow("%s alone on <", name)
+            << "previousButton" << int(key) << 0 << still << "previousButton";
+    QTest::newRow("Control+A on < steps") << "previousButton" << int(Qt::Key_A) << int(Qt::ControlModifier)
+                                          << QList<int> {25, 26} << "previousButton";
+    QTest::newRow("Shift+A on < steps")
+        << "previousButton" << int(Qt::Key_A) << shift << QList<int> {25, 26} << "previousButton";
+    QTest::newRow("Alt+Shift+Z on < steps")
+        << "previousButton" << int(Qt::Key_Z) << int(Qt::AltModifier | Qt::ShiftModifier)
+        << QList<int> {25, 26} << "previousButton";
+}
+
+void tst_Card::keysOfTheToolkitLeaveTheCard()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, focusAfter);
+    auto window = openWindow();
+    openCard(window.get(), 26);
+    control(window.get(), qPrintable(focus))->setFocus();
+    QCOMPARE(cardCaptions(window.get()).first(), QString("ferro"));
+    const auto checkRow = [&window](int shown) {
+        const Passed *row = passed(shown);
+        QVERIFY2(row, "the row is among those written out above");
+        QCOMPARE(cardCaptions(window.get()).mid(0, 2), QStringList({row->name, row->number}));
+    };
+    // QTest's keyPress names no text for the modifier keys; its sendKeyEvent, under
+    // keyPress and keyRelease, takes the text as the key types it.
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)) : QString();
+    QTest::sendKeyEvent(
+        QTest::Press, window->windowHandle(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    checkRow(rows[0]);
+    QTest::sendKeyEvent(
+        QTest::Release, window->windowHandle(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    checkRow(rows[1]);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    QCOMPARE(thumbLeft(window.get()), 86);
 }
 
 // "<" and ">" each share a column of pixels with the bar and the maker's mark on it;

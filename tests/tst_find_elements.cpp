@@ -8,16 +8,18 @@
 
 namespace {
 
-// The elements found, by atomic number, "none" when the search finds nothing and
-// "no search" when the texts make none.
-QString listed(const std::optional<std::vector<int>> &found)
+// The elements found, by atomic number, "none" when the search finds nothing, "no
+// search" when the texts make none and "not a number" when the typed text is none.
+QString listed(const SearchResult &result)
 {
-    if (!found)
+    if (result.outcome == Outcome::noSearch)
         return QStringLiteral("no search");
-    if (found->empty())
+    if (result.outcome == Outcome::notANumber)
+        return QStringLiteral("not a number");
+    if (result.found.empty())
         return QStringLiteral("none");
     QStringList numbers;
-    for (int element : *found)
+    for (int element : result.found)
         numbers << QString::number(element);
     return numbers.join(u' ');
 }
@@ -31,6 +33,15 @@ constexpr std::array<Element, 6> madeUp = {{
     {Category::transition, {"quattro", "4", "Q", "1.000", "+4", "10,5", "-", "-", "-"}},
     {Category::transition, {"cinque", "5", "C", "4,0", "+5", "1.000", "-", "-", "-"}},
 }};
+
+// Every element's atomic number, 1 to 109.
+QStringList allRows()
+{
+    QStringList rows;
+    for (int row = 1; row <= lastElement; ++row)
+        rows << QString::number(row);
+    return rows;
+}
 
 } // namespace
 
@@ -93,7 +104,36 @@ void tst_FindElements::inTheCatalogue_data()
     QTest::newRow("a typed text that is no number") << "Peso atomico"
                                                     << "Maggiore di"
                                                     << "ferro"
-                                                    << "none";
+                                                    << "not a number";
+    QTest::newRow("nothing typed") << "Peso atomico"
+                                   << "Minore di"
+                                   << ""
+                                   << "not a number";
+    QTest::newRow("a point that groups nothing") << "Elettronegatività"
+                                                 << "Maggiore di"
+                                                 << "2.5"
+                                                 << "not a number";
+    QTest::newRow("a point before a comma") << "Peso atomico"
+                                            << "Minore di"
+                                            << "1.00,5"
+                                            << "not a number";
+    QTest::newRow("a word with equal is a text") << "Peso atomico"
+                                                 << "Uguale a"
+                                                 << "ferro"
+                                                 << "none";
+    QTest::newRow("400 digits: greater than every value") << "Temperatura di ebollizione"
+                                                          << "Maggiore di" << QString(400, u'9') << "none";
+    QTest::newRow("400 digits: every value is smaller") << "Numero atomico"
+                                                        << "Minore di"
+                                                        << "1" + QString(400, u'0') << allRows().join(u' ');
+    QTest::newRow("400 negative digits: every value is greater")
+        << "Numero atomico"
+        << "Maggiore di"
+        << "-" + QString(400, u'9') + ",5" << allRows().join(u' ');
+    QTest::newRow("a thousands point") << "Temperatura di fusione"
+                                       << "Maggiore di"
+                                       << "3.000"
+                                       << "6 74 75 76";
     QTest::newRow("a property in small letters") << "nome"
                                                  << "Uguale a"
                                                  << "ferro"
@@ -145,6 +185,9 @@ void tst_FindElements::edgeCases_data()
     QTest::newRow("equal finds the very text") << "Uguale a"
                                                << "-"
                                                << "1";
+    QTest::newRow("exact past the precision of a double") << "Minore di"
+                                                          << "10,50000000000000000001"
+                                                          << "2 3 4";
     QTest::newRow("row 0 is never searched") << "Maggiore di"
                                              << "4"
                                              << "2 4 5";

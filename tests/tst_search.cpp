@@ -11,6 +11,8 @@ namespace {
 const QColor magenta(0xFF, 0x00, 0xFF);
 const QColor red(0xFF, 0x00, 0x00);
 const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
+const QString notANumber = QStringLiteral(
+    "Il valore scritto non è un numero.\nScrivere il numero con la virgola per i decimali, per esempio 2,5");
 const QStringList propertyEntries {"Nome", "Numero atomico", "Simbolo", "Peso atomico",
     "Numeri di ossidazione", "Temperatura di fusione", "Temperatura di ebollizione",
     "Energia di ionizzazione", "Elettronegatività"};
@@ -71,17 +73,25 @@ QLineEdit *valueBox(const QWidget *window)
 void finds(const char *name, const QString &property, const QString &comparison, const QString &value,
     const QList<int> &found)
 {
-    QTest::newRow(name) << property << comparison << value << found << false;
+    QTest::newRow(name) << property << comparison << value << found << QString();
 }
 
 void findsNothing(const char *name, const QString &property, const QString &comparison, const QString &value)
 {
-    QTest::newRow(name) << property << comparison << value << QList<int> {} << true;
+    QTest::newRow(name) << property << comparison << value << QList<int> {} << notFound;
+}
+
+// A less or greater search whose value is no number: nothing is marked, and the box
+// says how to write one.
+void refusesTheValue(
+    const char *name, const QString &property, const QString &comparison, const QString &value)
+{
+    QTest::newRow(name) << property << comparison << value << QList<int> {} << notANumber;
 }
 
 void runsNoScan(const char *name, const QString &property, const QString &comparison, const QString &value)
 {
-    QTest::newRow(name) << property << comparison << value << QList<int> {} << false;
+    QTest::newRow(name) << property << comparison << value << QList<int> {} << QString();
 }
 
 } // namespace
@@ -241,7 +251,7 @@ void tst_Search::search_data()
     QTest::addColumn<QString>("comparison");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QList<int>>("found");
-    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("message");
 
     const QString equal = "Uguale a";
     const QString less = "Minore di";
@@ -270,7 +280,14 @@ void tst_Search::search_data()
     finds("weight above 55", "Peso atomico", greater, "55", rows(26, 103));
     finds("weight above 178 includes hafnium", "Peso atomico", greater, "178", rows(72, 103));
     finds("weight below 1,01", "Peso atomico", less, "1,01", {1});
-    finds("weight below 55.85, read as 5585", "Peso atomico", less, "55.85", rows(1, 103));
+    refusesTheValue("weight below 55.85, with a point", "Peso atomico", less, "55.85");
+    refusesTheValue("electronegativity above 2.5, with a point", "Elettronegatività", greater, "2.5");
+    refusesTheValue("weight below 1.00,5, a point grouping two", "Peso atomico", less, "1.00,5");
+    finds("weight below 1.000,5, grouped by three", "Peso atomico", less, "1.000,5", rows(1, 103));
+    finds("weight below 400 digits", "Peso atomico", less, QString(400, u'9'), rows(1, 103));
+    findsNothing("weight above 400 digits", "Peso atomico", greater, QString(400, u'9'));
+    finds("melting point above 400 negative digits", "Temperatura di fusione", greater,
+        "-" + QString(400, u'9'), rows(1, 96));
     finds("missing oxidation numbers", "Numeri di ossidazione", equal, "-", nobleGases + rows(104, 109));
     finds("oxidation numbers", "Numeri di ossidazione", equal, "+2+3", {26, 27, 28, 62, 63, 70, 101, 102});
     findsNothing("oxidation numbers out of order", "Numeri di ossidazione", equal, "+3+2");
@@ -303,26 +320,27 @@ void tst_Search::search_data()
     finds("electronegativity below 0,8 with blanks", "Elettronegatività", less, "  0,8 ", {55, 87});
     findsNothing("electronegativity below 0,7", "Elettronegatività", less, "0,7");
 
-    findsNothing("less than nothing", "Peso atomico", less, "");
-    findsNothing("greater than blanks", "Peso atomico", greater, "   ");
-    findsNothing("less than a word", "Peso atomico", less, "ferro");
-    findsNothing("greater than two commas", "Elettronegatività", greater, "1,2,3");
-    findsNothing("greater than an exponent", "Temperatura di fusione", greater, "1e3");
-    findsNothing("less than inf", "Peso atomico", less, "inf");
-    findsNothing("greater than nan", "Peso atomico", greater, "nan");
-    findsNothing("less than a comma first", "Elettronegatività", less, ",9");
-    findsNothing("less than a minus sign", "Temperatura di fusione", less, QString(QChar(0x2212)) + "200");
-    findsNothing("less than an emoji", "Peso atomico", less, QString::fromUtf8("56😀"));
+    refusesTheValue("less than nothing", "Peso atomico", less, "");
+    refusesTheValue("greater than blanks", "Peso atomico", greater, "   ");
+    refusesTheValue("less than a word", "Peso atomico", less, "ferro");
+    refusesTheValue("greater than two commas", "Elettronegatività", greater, "1,2,3");
+    refusesTheValue("greater than an exponent", "Temperatura di fusione", greater, "1e3");
+    refusesTheValue("less than inf", "Peso atomico", less, "inf");
+    refusesTheValue("greater than nan", "Peso atomico", greater, "nan");
+    refusesTheValue("less than a comma first", "Elettronegatività", less, ",9");
+    refusesTheValue("less than a minus sign", "Temperatura di fusione", less, QString(QChar(0x2212)) + "200");
+    refusesTheValue("less than an emoji", "Peso atomico", less, QString::fromUtf8("56😀"));
     findsNothing("name with an emoji", "Nome", equal, QString::fromUtf8("ferro😀"));
     findsNothing("symbol that is an emoji", "Simbolo", equal, QString::fromUtf8("😀"));
     findsNothing("name in Hebrew", "Nome", equal, QString::fromUtf8("ברזל"));
-    findsNothing("less than arabic-indic digits", "Peso atomico", less, QString::fromUtf8("٥٦"));
-    findsNothing("less than a right-to-left mark", "Peso atomico", less, QString(QChar(0x200F)) + "56");
+    refusesTheValue("less than arabic-indic digits", "Peso atomico", less, QString::fromUtf8("٥٦"));
+    refusesTheValue("less than a right-to-left mark", "Peso atomico", less, QString(QChar(0x200F)) + "56");
     findsNothing("name with a tab", "Nome", equal, "ferro\t");
     findsNothing("symbol with a bell", "Simbolo", equal, "Fe\a");
-    findsNothing("less than a number and a newline", "Peso atomico", less, "56\n");
+    refusesTheValue("less than a number and a newline", "Peso atomico", less, "56\n");
     findsNothing("a name of 100,000 letters", "Nome", equal, QString(100000, u'a'));
     findsNothing("greater than 100,000 digits", "Peso atomico", greater, QString(100000, u'1'));
+    finds("less than 100,000 digits", "Numero atomico", less, QString(100000, u'1'), rows(1, 109));
     finds("less than 100,000 characters of 0,8", "Elettronegatività", less, QString(99998, u'0') + ",8",
         {55, 87});
     finds(
@@ -349,7 +367,7 @@ void tst_Search::search()
     QFETCH(QString, comparison);
     QFETCH(QString, value);
     QFETCH(QList<int>, found);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
     auto window = openWindow();
     const QStringList boxes = ::search(window.get(), property, comparison, value);
     QCOMPARE(propertyList(window.get())->text(), property);
@@ -357,7 +375,7 @@ void tst_Search::search()
         QCOMPARE(comparisonList(window.get())->text(), comparison);
     QCOMPARE(valueBox(window.get())->text(), value);
     QCOMPARE(marked(window.get()), found);
-    QCOMPARE(boxes, message ? QStringList {notFound} : QStringList {});
+    QCOMPARE(boxes, message.isEmpty() ? QStringList {} : QStringList {message});
 }
 
 void tst_Search::equalTextWhateverTheHiddenComparisonSays()
@@ -543,7 +561,6 @@ void tst_Search::sameResultsUnderOtherLocales()
         {"Peso atomico", "Minore di", "1,01", {1}},
         {"Elettronegatività", "Minore di", "0,8", {55, 87}},
         {"Temperatura di fusione", "Maggiore di", "3.000", {6, 74, 75, 76}},
-        {"Peso atomico", "Minore di", "55.85", rows(1, 103)},
     };
     for (const Case &search : cases) {
         const QStringList boxes = ::search(window.get(), search.property, search.comparison, search.value);
@@ -551,7 +568,8 @@ void tst_Search::sameResultsUnderOtherLocales()
         QCOMPARE(marked(window.get()), search.found);
         click(control(window.get(), "resetButton"));
     }
-    QCOMPARE(::search(window.get(), "Peso atomico", "Minore di", "1.5e2"), QStringList {notFound});
+    QCOMPARE(::search(window.get(), "Peso atomico", "Minore di", "1.5e2"), QStringList {notANumber});
+    QCOMPARE(::search(window.get(), "Peso atomico", "Minore di", "55.85"), QStringList {notANumber});
 }
 
 TAVOLA_TEST_MAIN(tst_Search)

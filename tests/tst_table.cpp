@@ -3,6 +3,7 @@
 
 #include "harness.h"
 
+#include "catalogue/standing.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
 
@@ -12,6 +13,7 @@ private slots:
     void cells_data();
     void cells();
     void everyCellCaptionedAndCentred();
+    void cellsStandWhereTheirPeriodAndGroupSay();
     void separatorLiesOverTheCells();
     void startUpColours();
     void hoverLeavesOneRedCell_data();
@@ -97,6 +99,36 @@ private:
 };
 
 } // namespace
+
+// The rows of cells from the top are the seven periods and then the lanthanides and
+// the actinides; the columns from the left are the groups 1 to 18. Hydrogen alone
+// stands elsewhere, over titanium, as the table has always shown it.
+void tst_Table::cellsStandWhereTheirPeriodAndGroupSay()
+{
+    auto window = openWindow();
+    QList<int> rowTops;
+    for (int element = 1; element <= lastElement; ++element)
+        rowTops << placeInWindow(cell(window.get(), element)).top();
+    std::sort(rowTops.begin(), rowTops.end());
+    rowTops.erase(std::unique(rowTops.begin(), rowTops.end()), rowTops.end());
+    QCOMPARE(rowTops.size(), 9);
+    const int left = placeInWindow(cell(window.get(), 3)).left();
+    const int width = placeInWindow(cell(window.get(), 4)).left() - left;
+    QStringList astray;
+    for (int element = 2; element <= lastElement; ++element) {
+        const QRect place = placeInWindow(cell(window.get(), element));
+        const Standing standing = standingOf(element);
+        const int row = int(rowTops.indexOf(place.top()));
+        const int column = (place.left() - left) / width;
+        const bool where = standing.group ? row == standing.period - 1 && column == *standing.group - 1
+                                          : row == standing.period + 1;
+        if (!where)
+            astray << QStringLiteral("%1 in row %2, column %3").arg(element).arg(row).arg(column);
+    }
+    QCOMPARE(astray, QStringList {});
+    QCOMPARE(standingOf(1).group, std::optional<int> {1});
+    QCOMPARE(placeInWindow(cell(window.get(), 1)).left(), placeInWindow(cell(window.get(), 22)).left());
+}
 
 void tst_Table::cells_data()
 {

@@ -1,9 +1,5 @@
 #include "search/number.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
-
 namespace {
 
 bool isDigit(QChar c)
@@ -11,60 +7,73 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// The digits from `at` on, as far as they go.
+std::string digitsFrom(QStringView text, qsizetype &at)
+{
+    std::string digits;
+    for (; at < text.size() && isDigit(text[at]); ++at)
+        digits += static_cast<char>(text[at].unicode());
+    return digits;
+}
+
 } // namespace
 
-std::optional<double> readItalianNumber(QStringView text)
+std::strong_ordering operator<=>(const ItalianNumber &left, const ItalianNumber &right)
 {
-    qsizetype at = 0;
-    qsizetype end = text.size();
-    while (at < end && text[at] == u' ')
-        ++at;
-    while (end > at && text[end - 1] == u' ')
-        --end;
+    if (left.negative != right.negative)
+        return left.negative ? std::strong_ordering::less : std::strong_ordering::greater;
+    // With no leading zeros, the longer whole part is the larger; with no trailing
+    // zeros, decimals compare as text.
+    std::strong_ordering magnitude = left.whole.size() <=> right.whole.size();
+    if (magnitude == 0)
+        magnitude = left.whole <=> right.whole;
+    if (magnitude == 0)
+        magnitude = left.decimals <=> right.decimals;
+    return left.negative ? 0 <=> magnitude : magnitude;
+}
 
-    // The same number in the form std::from_chars reads, which no locale affects.
-    std::string plain;
-    plain.reserve(static_cast<std::size_t>(end - at) + 1);
-    if (at < end && (text[at] == u'+' || text[at] == u'-')) {
-        if (text[at] == u'-')
-            plain += '-';
+std::optional<ItalianNumber> readItalianNumber(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    const QStringView number = text.sliced(begin, end - begin);
+
+    ItalianNumber read;
+    qsizetype at = 0;
+    if (at < number.size() && (number[at] == u'+' || number[at] == u'-')) {
+        read.negative = number[at] == u'-';
         ++at;
     }
-    bool wholeDigits = false;
-    bool wholeIsZero = true;
-    for (; at < end && text[at] != u','; ++at) {
-        if (text[at] == u'.')
-            continue;
-        if (!isDigit(text[at]))
-            return std::nullopt;
-        plain += static_cast<char>(text[at].unicode());
-        wholeDigits = true;
-        wholeIsZero = wholeIsZero && text[at] == u'0';
-    }
-    if (!wholeDigits)
+    read.whole = digitsFrom(number, at);
+    if (read.whole.empty())
         return std::nullopt;
-    if (at < end) {
-        ++at;
-        if (at == end)
+    if (at < number.size() && number[at] == u'.') {
+        if (read.whole.size() > 3)
             return std::nullopt;
-        plain += '.';
-        for (; at < end; ++at) {
-            if (!isDigit(text[at]))
+        while (at < number.size() && number[at] == u'.') {
+            ++at;
+            const std::string group = digitsFrom(number, at);
+            if (group.size() != 3)
                 return std::nullopt;
-            plain += static_cast<char>(text[at].unicode());
+            read.whole += group;
         }
     }
+    if (at < number.size() && number[at] == u',') {
+        ++at;
+        read.decimals = digitsFrom(number, at);
+        if (read.decimals.empty())
+            return std::nullopt;
+    }
+    if (at != number.size())
+        return std::nullopt;
 
-    double value = 0;
-    const char *last = plain.data() + plain.size();
-    const auto [stop, error] = std::from_chars(plain.data(), last, value);
-    if (stop != last)
-        return std::nullopt;
-    // Out of range below one is a value too close to zero for a double; above one,
-    // a value too large.
-    if (error == std::errc::result_out_of_range && wholeIsZero)
-        return plain.front() == '-' ? -0.0 : 0.0;
-    if (error != std::errc() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    read.whole.erase(0, read.whole.find_first_not_of('0'));
+    read.decimals.erase(read.decimals.find_last_not_of('0') + 1);
+    if (read.whole.empty() && read.decimals.empty())
+        read.negative = false;
+    return read;
 }

@@ -3,6 +3,7 @@
 #include "search/number.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -29,33 +30,51 @@ bool isNumericProperty(QStringView property)
 
 namespace {
 
-bool matches(const Element &element, const Search &search, QStringView typed, std::optional<double> wanted)
+bool matches(const Element &element, const Search &search, QStringView typed, const ItalianNumber &wanted)
 {
     const QLatin1StringView stored = element.text(search.field);
     if (search.comparison == Comparison::equal)
         return stored == typed;
-    if (!wanted)
-        return false;
     // A missing value, "-", reads as no number.
-    const std::optional<double> value = readItalianNumber(QString(stored));
+    const std::optional<ItalianNumber> value = readItalianNumber(QString(stored));
     if (!value)
         return false;
-    return search.comparison == Comparison::lessThan ? *value < *wanted : *value > *wanted;
+    return search.comparison == Comparison::lessThan ? *value < wanted : *value > wanted;
 }
 
 } // namespace
 
-std::optional<std::vector<int>> findElements(
+SearchResult findElements(
     std::span<const Element> elements, QStringView property, QStringView comparison, QStringView typed)
 {
     const std::optional<Search> search = chooseSearch(property, comparison);
     if (!search)
-        return std::nullopt;
-    const std::optional<double> wanted
-        = search->comparison == Comparison::equal ? std::nullopt : readItalianNumber(typed);
-    std::vector<int> found;
+        return {Outcome::noSearch, {}};
+    ItalianNumber wanted;
+    if (search->comparison != Comparison::equal) {
+        const std::optional<ItalianNumber> read = readItalianNumber(typed);
+        if (!read)
+            return {Outcome::notANumber, {}};
+        wanted = *read;
+    }
+    SearchResult result {Outcome::searched, {}};
     for (int row = 1; row < static_cast<int>(elements.size()); ++row)
         if (matches(elements[row], *search, typed, wanted))
-            found.push_back(row);
-    return found;
+            result.found.push_back(row);
+    return result;
+}
+
+QString foundInWords(std::span<const Element> elements, const std::vector<int> &found)
+{
+    constexpr std::size_t namesSaid = 10;
+    const auto count = static_cast<qsizetype>(found.size());
+    QString words = count == 1 ? QStringLiteral("Trovato 1 elemento: ")
+                               : QStringLiteral("Trovati %1 elementi: ").arg(count);
+    QStringList names;
+    for (std::size_t at = 0; at < found.size() && at < namesSaid; ++at)
+        names << QString(elements[found[at]].text(Field::name));
+    words += names.join(QStringLiteral(", "));
+    if (found.size() > namesSaid)
+        words += QStringLiteral(" e altri %1").arg(found.size() - namesSaid);
+    return words;
 }

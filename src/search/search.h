@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -39,11 +40,25 @@ std::optional<Search> chooseSearch(QStringView property, QStringView comparison)
 
 bool isNumericProperty(QStringView property);
 
+// What a press makes of the texts: no search at all; a less or greater search whose
+// typed text is no number, which looks at no element; or a search that ran, with the
+// elements it found.
+enum class Outcome : std::uint8_t { noSearch, notANumber, searched };
+
+struct SearchResult {
+    Outcome outcome;
+    std::vector<int> found;
+};
+
 // The elements (rows 1 on) that the search finds, in the order of their atomic
-// numbers, or nothing when the texts make no search. Equal is exact text: no
-// trimming and the same case, so "ferro " finds nothing. Less and greater compare
-// the stored values and the typed one as the real numbers they are: a typed text
-// that is no number finds nothing, a missing value ("-") is never found, and equal
-// values are no hit.
-std::optional<std::vector<int>> findElements(
+// numbers. Equal is exact text: no trimming and the same case, so "ferro " finds
+// nothing. Less and greater compare the stored values and the typed one as the exact
+// numbers they are written as; a missing value ("-") is never found, and equal values
+// are no hit.
+SearchResult findElements(
     std::span<const Element> elements, QStringView property, QStringView comparison, QStringView typed);
+
+// What a search found, in words for a screen reader: "Trovati 4 elementi: carbonio,
+// tungsteno, renio, osmio", "Trovato 1 elemento: ferro"; past ten names the list ends
+// in "e altri N". `found` holds at least one element.
+QString foundInWords(std::span<const Element> elements, const std::vector<int> &found);

@@ -2,6 +2,7 @@
 
 #include "search/search.h"
 #include "table/tableview.h"
+#include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/frame.h"
 #include "toolkit/keyreportingbutton.h"
@@ -48,6 +49,7 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
     resetButton->setGeometry(searchLayout.resetButton);
     searchButton = new ui::KeyReportingButton(frame, "searchButton", QStringLiteral("cerca"));
     searchButton->setGeometry(searchLayout.searchButton);
+    announcer = new ui::Announcer(frame, "searchAnnouncer");
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -83,13 +85,17 @@ void SearchPanel::showComparisonIfNumeric()
 // Marks only ever accumulate; "Azzera" takes them off.
 void SearchPanel::search()
 {
-    const std::optional<std::vector<int>> found
+    const SearchResult result
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
-    if (!found)
-        return;
-    for (int element : *found)
+    for (int element : result.found)
         table->markAsFound(element);
-    if (found->empty())
+    if (!result.found.empty())
+        announcer->announce(foundInWords(catalogue, result.found));
+    if (result.outcome == Outcome::notANumber)
+        ui::showMessage(valueBox->window(),
+            QStringLiteral("Il valore scritto non è un numero.\n"
+                           "Scrivere il numero con la virgola per i decimali, per esempio 2,5"));
+    else if (result.outcome == Outcome::searched && result.found.empty())
         ui::showMessage(valueBox->window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
 }
 

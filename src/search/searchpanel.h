@@ -1,7 +1,7 @@
 // The search panel below the grid: the property list, the comparison list that only
 // the numeric properties show, the value box, "cerca", which marks on the table the
-// elements it finds or says that it found none, and "Azzera", which takes every mark
-// off and empties the value box.
+// elements it finds, and tells a screen reader which, or says that it found none, and
+// "Azzera", which takes every mark off and empties the value box.
 #pragma once
 
 #include <QList>
@@ -10,6 +10,7 @@
 class QWidget;
 class TableView;
 namespace ui {
+class Announcer;
 class FocusWheelComboBox;
 class KeyReportingButton;
 class Frame;
@@ -35,4 +36,6 @@ private:
     ui::FocusWheelComboBox *comparisonList = nullptr;
     ui::KeyReportingButton *resetButton = nullptr;
     ui::KeyReportingButton *searchButton = nullptr;
+    // Tells a screen reader what a search found, where the marks alone show it.
+    ui::Announcer *announcer = nullptr;
 };

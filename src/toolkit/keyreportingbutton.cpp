@@ -6,7 +6,8 @@ namespace ui {
 
 namespace {
 
-    bool movesFocus(const QKeyEvent *event)
+    // Keys that move the focus, and keys that only change what other keys mean.
+    bool isTheToolkits(const QKeyEvent *event)
     {
         switch (event->key()) {
         case Qt::Key_Tab:
@@ -15,6 +16,17 @@ namespace {
         case Qt::Key_Right:
         case Qt::Key_Up:
         case Qt::Key_Down:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
             return true;
         default:
             return false;
@@ -33,14 +45,14 @@ KeyReportingButton::KeyReportingButton(QWidget *parent, const char *name, const 
 // The key event comes first, then whatever click Qt makes of the same key.
 void KeyReportingButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!movesFocus(event))
+    if (!isTheToolkits(event))
         emit keyDown();
     QPushButton::keyPressEvent(event);
 }
 
 void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!movesFocus(event) && !event->isAutoRepeat())
+    if (!isTheToolkits(event) && !event->isAutoRepeat())
         emit keyUp();
     QPushButton::keyReleaseEvent(event);
 }

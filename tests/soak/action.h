@@ -84,7 +84,7 @@ struct Key {
     bool modifier;
 };
 
-inline constexpr std::array<Key, 32> keys = {{
+inline constexpr std::array<Key, 37> keys = {{
     {"A", Qt::Key_A, u'a', false},
     {"V", Qt::Key_V, u'v', false},
     {"C", Qt::Key_C, u'c', false},
@@ -117,6 +117,11 @@ inline constexpr std::array<Key, 32> keys = {{
     {"Shift", Qt::Key_Shift, 0, true},
     {"Control", Qt::Key_Control, 0, true},
     {"Alt", Qt::Key_Alt, 0, true},
+    {"AltGr", Qt::Key_AltGr, 0, true},
+    {"Meta", Qt::Key_Meta, 0, true},
+    {"Super", Qt::Key_Super_L, 0, true},
+    {"Hyper", Qt::Key_Hyper_L, 0, true},
+    {"CapsLock", Qt::Key_CapsLock, 0, true},
 }};
 
 // The place of the key in `keys`.

@@ -4,6 +4,7 @@
 #include "reference.h"
 #include "session.h"
 
+#include "toolkit/label.h"
 #include "toolkit/timer.h"
 
 #include <vector>
@@ -248,6 +249,31 @@ void Generator::queueKeyboardTrip(const QWidget *window)
         holdDown(chance(50) ? Qt::Key_Return : chance(50) ? Qt::Key_Space : Qt::Key_Enter);
 }
 
+// On the card, or on a cell's card from the table: ">" and then Shift+Tab onto "<"
+// as a keyboard sends it (Shift down, Tab down, Tab up, Shift up), now and then a
+// key held on "<" after it.
+void Generator::queueShiftTabOverTheCard(const QWidget *window)
+{
+    const QString view = viewShown(window);
+    if (view == u"table") {
+        Action click;
+        click.kind = Kind::click;
+        click.at = placeInWindow(cell(window, 1 + int(below(lastElement)))).center();
+        queued_.push_back(click);
+    } else if (view != u"card") {
+        return;
+    }
+    queued_.push_back(clickOn(window, "nextButton"));
+    queued_.push_back(keyAction(Kind::press, Qt::Key_Shift));
+    queued_.push_back(keyAction(Kind::press, Qt::Key_Tab));
+    queued_.push_back(keyAction(Kind::release, Qt::Key_Tab));
+    queued_.push_back(keyAction(Kind::release, Qt::Key_Shift));
+    if (chance(30)) {
+        queued_.push_back(keyAction(Kind::press, Qt::Key_A));
+        queued_.push_back(keyAction(Kind::release, Qt::Key_A));
+    }
+}
+
 BoxPlan Generator::boxPlan(const QWidget *window)
 {
     BoxPlan plan;
@@ -325,8 +351,11 @@ Action Generator::choose(const Session &session)
         } else if (choice < 83) {
             action.kind = chance(50) ? Kind::paste : Kind::compose;
             action.text = text(false);
-        } else if (choice < 85) {
+        } else if (choice < 84) {
             queueKeyboardTrip(window);
+            continue;
+        } else if (choice < 85) {
+            queueShiftTabOverTheCard(window);
             continue;
         } else if (choice < 89) {
             action.kind = Kind::pick;

@@ -34,6 +34,7 @@ private:
     void queueTyping(const QWidget *window, const QString &box, int selectAllPercent = 70);
     void queueSearch(const QWidget *window);
     void queueKeyboardTrip(const QWidget *window);
+    void queueShiftTabOverTheCard(const QWidget *window);
     QString text(bool typed, const QString &box = {});
     QString plausible(const QString &box = {});
     QString awkwardPiece();

@@ -7,16 +7,22 @@
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QColor hoverColour(0xFF, 0x00, 0x00);
-const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
 
-// The keys that move the focus from a button and make no key event on "<".
-bool movesFocus(int key)
+// The keys that move the focus from a button, and the modifiers alone: no key event
+// on "<", pressed or released.
+bool isTheToolkits(int key)
 {
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right
-        || key == Qt::Key_Up || key == Qt::Key_Down;
+    static constexpr std::array<int, 17> toolkitKeys
+        = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Shift,
+            Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Mode_switch, Qt::Key_Meta, Qt::Key_Super_L,
+            Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R, Qt::Key_CapsLock};
+    return std::find(toolkitKeys.begin(), toolkitKeys.end(), key) != toolkitKeys.end();
 }
 
 } // namespace
@@ -101,10 +107,11 @@ bool Session::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Every key event that reaches the focused "<" is a key down, auto-repeats included,
-// and every release that is not half of an auto-repeat pair a key up.
+// and every release that is not half of an auto-repeat pair a key up, but for the
+// keys that move the focus and the modifiers alone.
 void Session::keyReachedPrevious(const QKeyEvent *event)
 {
-    if (movesFocus(event->key()))
+    if (isTheToolkits(event->key()))
         return;
     if (event->type() == QEvent::KeyPress) {
         model_.keyDownOnPrevious();
@@ -245,9 +252,10 @@ void Session::searchClicked()
     const reference::Press found = model_.clickSearch(controls_.propertyList->currentText(),
         controls_.comparisonList->currentText(), controls_.valueBox->text());
     const bool findsNothing = found.scans && found.rows.isEmpty();
-    ++tally_[found.scans ? findsNothing ? "searches finding nothing" : "searches finding"
-                         : "presses with no search"];
-    const QStringList expected = findsNothing ? QStringList {notFound} : QStringList {};
+    ++tally_[found.notANumber ? "searches for no number"
+            : found.scans     ? findsNothing ? "searches finding nothing" : "searches finding"
+                              : "presses with no search"];
+    const QStringList expected = reference::messages(found);
     if (boxTexts_ != expected)
         actionProblems_ << QStringLiteral("a press that should show %1 showed %2")
                                .arg(expected.join(u'/'), boxTexts_.join(u'/'));
@@ -281,6 +289,8 @@ void Session::sendKey(bool press, int index, bool autoRepeat)
             modifiers |= Qt::ControlModifier;
         if (keys[down].code == Qt::Key_Alt)
             modifiers |= Qt::AltModifier;
+        if (keys[down].code == Qt::Key_Meta || keys[down].code == Qt::Key_Super_L)
+            modifiers |= Qt::MetaModifier;
     }
     const Key &key = keys[index];
     Qt::Key code = key.code;

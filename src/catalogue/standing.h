@@ -1,0 +1,21 @@
+// Where an element stands in the periodic table, worked out from its atomic number,
+// and in what words a screen reader says it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct Standing {
+    int period;
+    // In the numbering 1 to 18; none for cerium to lutetium and thorium to lawrencium,
+    // which stand in the two rows below the table.
+    std::optional<int> group;
+};
+
+// For the elements 1 to 109.
+Standing standingOf(int element);
+
+// Its period, its group (or the series of the lanthanides or of the actinides) and
+// its category: "periodo 4, gruppo 8, elemento di transizione" for iron.
+QString standingInWords(int element);
