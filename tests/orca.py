@@ -32,10 +32,11 @@ class Speech:
     def step(self):
         self.read = os.path.getsize(self.path)
 
-    def hear(self, what, expected):
-        """Waits until Orca has said something that holds the expected text."""
-        said = wait_for(f'Orca saying "{expected}" {what}',
-                        lambda: [s for s in self.since() if expected in s] or None)
+    def hear(self, what, *expected):
+        """Waits until Orca has said something that holds one of the expected texts."""
+        texts = '" or "'.join(expected)
+        said = wait_for(f'Orca saying "{texts}" {what}',
+                        lambda: [s for s in self.since() if any(e in s for e in expected)] or None)
         return said
 
 
@@ -96,7 +97,8 @@ def main():
         speech.step()
         key("Space")
         speech.hear(f"after cerca with {value}", expected)
-        speech.hear("as the box takes the focus", "OK push button")
+        # Debian 12's Orca 43 names the role "push button", later versions "button".
+        speech.hear("as the box takes the focus", "OK push button", "OK button")
         ok = named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons")
         x, y, width, height = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")

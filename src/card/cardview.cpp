@@ -1,5 +1,6 @@
 #include "card/cardview.h"
 
+#include "card/cardlayout.h"
 #include "toolkit/appearance.h"
 #include "toolkit/colorbox.h"
 #include "toolkit/keyreportingbutton.h"
@@ -10,77 +11,25 @@
 
 namespace {
 
-constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment flushLeft = Qt::AlignLeft | Qt::AlignTop;
-
-// How a value label looks: its size in points, with the value and with the legend,
-// its weight and its alignment. The legend's captions are longer than the values, so
-// the two large labels shrink while it shows, and so does the legend's widest line,
-// "(secondo Pauling)", a little, to end short of the card's border at every density.
-struct CardLook {
-    double points;
-    double legendPoints;
-    bool bold;
-    Qt::Alignment alignment;
-};
-
-constexpr CardLook nameLook {18, 18, false, centred};
-constexpr CardLook numberLook {18, 12, true, flushLeft};
-constexpr CardLook symbolLook {24, 18, true, flushLeft};
-constexpr CardLook valueLook {12, 12, false, flushLeft};
-constexpr CardLook centredValueLook {12, 12, false, centred};
-constexpr CardLook paulingLook {12, 11.25, false, flushLeft};
-
-// One value label of the card: the field it shows, its place, its look, what the
-// legend shows in it and the unit of its value, if it has one. Its tooltip is the
-// name of the field it shows; what a screen reader says of it names the unit too.
-struct CardField {
-    Field field;
-    const char *objectName;
-    TwipsRect place;
-    CardLook look;
-    QStringView legend;
-    QStringView unit;
-};
-
-using enum Field;
-
-constexpr std::array<CardField, fieldCount> cardFields = {{
-    {name, "nameValue", {120, 240, 4215, 495}, nameLook, u"-Nome", {}},
-    {atomicNumber, "atomicNumberValue", {240, 840, 1815, 615}, numberLook, u"-Numero atomico", {}},
-    {symbol, "symbolValue", {240, 1440, 1815, 1215}, symbolLook, u"-Simbolo", {}},
-    {atomicWeight, "atomicWeightValue", {240, 2640, 1815, 735}, valueLook, u"-Peso atomico (u)",
-        u"in unità di massa atomica"},
-    {oxidationStates, "oxidationStatesValue", {240, 3360, 3975, 615}, centredValueLook,
-        u"-Numeri di ossidazione", {}},
-    {meltingPoint, "meltingPointValue", {2520, 840, 1935, 615}, valueLook, u"-Temperatura di fusione (°C)",
-        u"in gradi Celsius"},
-    {boilingPoint, "boilingPointValue", {2520, 1440, 1935, 615}, valueLook,
-        u"-Temperatura di ebollizione (°C)", u"in gradi Celsius"},
-    {ionisationEnergy, "ionisationEnergyValue", {2520, 2040, 1935, 615}, valueLook,
-        u"-Energia di ioniz- zazione (kJ/mol)", u"in kilojoule per mole"},
-    {electronegativity, "electronegativityValue", {2520, 2640, 1935, 735}, paulingLook,
-        u"-Elettronegatività (secondo Pauling)", {}},
-}};
-
-static_assert(inFieldOrder(cardFields));
-
-// The card's atomic number has a fixed color of its own, where the other values take
-// the palette's text color: a change of palette leaves it as it is. It is one step of
-// red off black, so that it never reads as the default and yet looks black.
-constexpr QColor atomicNumberInk(0x01, 0x00, 0x00);
 // How long the legend shows, in milliseconds.
 constexpr int legendMs = 4000;
 
-// The bar's left edge in twips, where the thumb of row 0 stands; it moves one step
-// further right per row.
-constexpr int thumbOrigin = 240;
-constexpr int thumbStep = 36;
-
-// In twips, on the frame: the background.
-constexpr TwipsRect backgroundPlace {120, 240, 4335, 3855};
-// In twips, on the view: the thumb.
-constexpr TwipsRect thumbPlace {thumbOrigin, 4200, 135, 255};
+// What a screen reader says of a value: the field it shows, as its tooltip names it,
+// and the unit of a value that has one.
+QString valueDescription(Field field)
+{
+    constexpr std::array<std::pair<Field, QStringView>, 4> units = {{
+        {Field::atomicWeight, u"in unità di massa atomica"},
+        {Field::meltingPoint, u"in gradi Celsius"},
+        {Field::boilingPoint, u"in gradi Celsius"},
+        {Field::ionisationEnergy, u"in kilojoule per mole"},
+    }};
+    const QString name = fieldNames[int(field)].name.toString();
+    for (const auto &[withUnit, unit] : units)
+        if (withUnit == field)
+            return QStringLiteral("%1, %2").arg(name, unit);
+    return name;
+}
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
 // its right end, with what a screen reader says of each.
@@ -92,10 +41,10 @@ struct StripButton {
     QStringView description;
 };
 
-constexpr StripButton previousRow {"previousButton", u"<", TwipsRect {0, 4200, 255, 255}.pixels(),
-    u"Elemento precedente", u"Mostra nella scheda l'elemento con il numero atomico precedente"};
-constexpr StripButton nextRow {"nextButton", u">", TwipsRect {4320, 4200, 255, 255}.pixels(),
-    u"Elemento successivo", u"Mostra nella scheda l'elemento con il numero atomico successivo"};
+constexpr StripButton previousRow {"previousButton", u"<", previousButtonPlace, u"Elemento precedente",
+    u"Mostra nella scheda l'elemento con il numero atomico precedente"};
+constexpr StripButton nextRow {"nextButton", u">", nextButtonPlace, u"Elemento successivo",
+    u"Mostra nella scheda l'elemento con il numero atomico successivo"};
 constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
@@ -114,11 +63,11 @@ CardView::CardView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("cardView"));
-    resize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
+    resize(viewSize);
     auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
     frame->resize(viewFrameSize);
     background = new ColorBox(frame, "cardBackground", categoryColor(Category::groups13To18));
-    background->setBorderColor(Qt::black);
+    background->setBorderColor(backgroundBorderColor);
     background->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
@@ -129,10 +78,8 @@ CardView::CardView(QWidget *parent)
         value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
-        const QString fieldName = fieldNames[int(field.field)].name.toString();
-        value->setToolTip(fieldName);
-        value->setAccessibleDescription(
-            field.unit.isEmpty() ? fieldName : QStringLiteral("%1, %2").arg(fieldName, field.unit));
+        value->setToolTip(fieldNames[int(field.field)].name.toString());
+        value->setAccessibleDescription(valueDescription(field.field));
         values[int(field.field)] = value;
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
@@ -156,10 +103,10 @@ CardView::CardView(QWidget *parent)
 // click there reaches the button.
 void CardView::makeStrip()
 {
-    track = new ColorBox(this, "track", QColor(0xE0, 0xE0, 0xE0));
-    track->setBorderColor(QColor(0xE0, 0xE0, 0xE0));
+    track = new ColorBox(this, "track", trackColor);
+    track->setBorderColor(trackColor);
     track->setGeometry(trackPlace);
-    thumb = new ColorBox(this, "thumb", QColor(0x80, 0x80, 0x80));
+    thumb = new ColorBox(this, "thumb", thumbColor);
     thumb->setGeometry(thumbPlace.pixels());
     previousButton = stripButton(this, previousRow);
     nextButton = stripButton(this, nextRow);

@@ -7,8 +7,8 @@
 #include "texts/titlesview.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/twips.h"
 #include "window/icon.h"
+#include "window/windowlayout.h"
 
 #include <QRegion>
 
@@ -44,23 +44,6 @@ constexpr bool inViewOrder()
 }
 static_assert(inViewOrder());
 
-// In pixels: the window's size, where every view's top left corner lies, and the
-// window's buttons. The maker's mark lies on the card's position bar, and "?" for a
-// hint where the card has the legend's "?".
-struct WindowLayout {
-    QSize window;
-    QPoint views;
-    QRect backButton;
-    QRect textsButton;
-};
-
-constexpr WindowLayout windowLayout {
-    QSize(twipsToPixels(4800), twipsToPixels(5010)),
-    TwipsPoint {120, 120}.pixels(),
-    TwipsRect {120, 4680, 855, 255}.pixels(),
-    TwipsRect {3120, 4680, 855, 255}.pixels(),
-};
-
 KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
     auto *created = new KeyReportingButton(window, name, text);
@@ -85,12 +68,14 @@ void orderTabs(const QList<QWidget *> &order)
         control->setFocusPolicy(Qt::NoFocus);
 }
 
+// A window of one fixed size, with a title and a close button only.
+constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 } // namespace
 
 MainWindow::MainWindow()
-    : QWidget(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr, fixedWindowFlags)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
