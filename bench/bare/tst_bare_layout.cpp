@@ -18,9 +18,11 @@
 
 namespace {
 
-// What the program makes only for a screen reader to read: never shown, no place.
+// What the program makes only for a screen reader to read: never shown, no place;
+// or, as the table of the cells that a reader moves over by period and group, drawing
+// nothing of its own.
 const QStringList forScreenReadersAlone = {QStringLiteral("searchAnnouncer"),
-    QStringLiteral("propertyListLabel"), QStringLiteral("comparisonListLabel")};
+    QStringLiteral("propertyListLabel"), QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
 
 // The window's controls by name. Qt names some of the parts its widgets are made of;
 // those come with the widget.
