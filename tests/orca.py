@@ -1,8 +1,9 @@
 """What Orca says of the running program, from the lines "SPEECH OUTPUT:" of its log:
-the keys go in as the X server's own, and after each step Orca must have said the
-text expected. Run by tests/screen_reader.sh --orca, which starts Orca before the
-program and gives its log in ORCA_LOG; exits 1 with the first thing Orca does not
-say."""
+the keys and clicks go in as the X server's own, and after each step Orca must have
+said the texts expected, in their order. Run by tests/screen_reader.sh --orca, which
+starts Orca before the program and gives its log in ORCA_LOG; exits 1 with the first
+thing Orca does not say. Debian 12's Orca 43 and Debian 13's Orca 48 both pass: where
+they word a thing differently, the texts expected allow either."""
 
 import os
 import re
@@ -14,6 +15,24 @@ from screen_reader import Window, application, fail, key, named, only, wait_for
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
 SAID = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
+
+
+def button(name):
+    """A button as Orca says it when it takes the focus: Orca 43 calls it a push
+    button, Orca 48 a button."""
+    return re.escape(name) + r" (push )?button\."
+
+
+def announced(text):
+    """A text the program announces, said whole and alone: Orca 43 says it after the
+    role of the notification that carries it, in one breath; Orca 48 says the role, if
+    any, apart."""
+    return r"^(notification )?" + re.escape(text) + r"\.?$"
+
+
+def alert(text):
+    """A message box's text, which Orca says after the role of the box."""
+    return r"^alert " + re.escape(text)
 
 
 class Speech:
@@ -32,16 +51,36 @@ class Speech:
     def step(self):
         self.read = os.path.getsize(self.path)
 
-    def hear(self, what, expected):
-        """Waits until Orca has said something that holds the expected text."""
-        said = wait_for(f'Orca saying "{expected}" {what}',
-                        lambda: [s for s in self.since() if expected in s] or None)
-        return said
+    def hear(self, what, *expected):
+        """Waits until Orca has said a text that each pattern finds, in the order of
+        the patterns."""
+
+        def in_order():
+            said = self.since()
+            for pattern in expected:
+                said = next((said[i + 1:] for i, s in enumerate(said) if re.search(pattern, s)), None)
+                if said is None:
+                    return False
+            return True
+
+        wait_for(f"Orca saying {' then '.join(repr(e) for e in expected)} {what}", in_order)
+
+    def after(self, what, action, *expected):
+        """Does the action, then waits until Orca has said the texts expected."""
+        self.step()
+        action()
+        self.hear(what, *expected)
 
 
 def focused(window):
     return [n.name for n in window.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)
             and n.getRole() != pyatspi.ROLE_FRAME]
+
+
+def click(node):
+    """A click of the left button in the middle of the control."""
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
 
 
 def set_text(window, name, text):
@@ -53,55 +92,59 @@ def set_text(window, name, text):
     node.queryEditableText().setTextContents(text)
 
 
-def main():
-    speech = Speech(os.environ["ORCA_LOG"])
-    window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
+def value_box(window):
+    return named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
 
-    # A click in the value box gives the window the keyboard, as no window manager runs.
-    box = named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
-    x, y, width, height = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    speech.step()
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
-    speech.hear("as the window takes the keyboard", "Valore da cercare")
 
-    # The arrows over the cells: each element as the keyboard reaches it.
+def take_the_keyboard(speech, window):
+    """A click in the value box gives the window the keyboard, as no window manager
+    runs."""
+    speech.after("as the window takes the keyboard", lambda: click(value_box(window)), "Valore da cercare")
+
+
+def the_cells(speech):
+    """The arrows over the cells: each element as the keyboard reaches it."""
     for name, expected in [("Shift+Tab", "Idrogeno (H), numero atomico 1"),
                            ("Right", "Elio (He), numero atomico 2"),
                            ("Down", "Neon (Ne), numero atomico 10")]:
-        speech.step()
-        key(name)
-        speech.hear(f"after {name}", expected)
+        speech.after(f"after {name}", lambda: key(name), re.escape(expected))
 
-    # "cerca" pressed with Space says what it found, and the focus stays on it.
+
+def the_search(speech, window):
+    """"cerca" pressed with Space says what it found, and the focus stays on it."""
     set_text(window, "Proprietà da cercare", "Temperatura di fusione")
     set_text(window, "Tipo di confronto", "Maggiore di")
     set_text(window, "Valore da cercare", "3000")
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+    click(value_box(window))
     wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
-    speech.step()
-    key("Tab")
-    speech.hear("on cerca", "Cerca nella tavola")
-    speech.step()
-    key("Space")
-    speech.hear("after cerca", "Trovati 4 elementi: carbonio, wolframio, renio, osmio")
+    speech.after("on cerca", lambda: key("Tab"), button("Cerca nella tavola"))
+    speech.after("after cerca", lambda: key("Space"),
+                 announced("Trovati 4 elementi: carbonio, wolframio, renio, osmio"))
     if focused(window) != ["Cerca nella tavola"]:
         fail(f"after the search the focus is on {focused(window)}")
 
-    # A search that finds nothing, and a value that is no number, speak through their
-    # boxes. With no window manager the box never gets the X server's keyboard, so
-    # its OK is clicked.
+
+def the_search_boxes(speech, window):
+    """A search that finds nothing, and a value that is no number, speak through
+    their boxes. With no window manager the box never gets the X server's keyboard,
+    so its OK is clicked; "cerca" is clicked too, since Orca 48 takes the second box
+    that a key brings up for the window already active, and does not read it."""
     for value, expected in [("10000", "La ricerca non ha dato esiti positivi"),
                             ("2.5", "Il valore scritto non è un numero.")]:
         set_text(window, "Valore da cercare", value)
-        speech.step()
-        key("Space")
-        speech.hear(f"after cerca with {value}", expected)
-        speech.hear("as the box takes the focus", "OK push button")
-        ok = named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons")
-        x, y, width, height = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+        speech.after(f"after cerca with {value}", lambda: click(window.button("Cerca nella tavola")), alert(expected), button("OK"))
+        click(named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons"))
         wait_for("the box closed", lambda: not [n for n in window.nodes(pyatspi.ROLE_PUSH_BUTTON)
                                                 if n.name == "OK"])
+
+
+def main():
+    speech = Speech(os.environ["ORCA_LOG"])
+    window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
+    take_the_keyboard(speech, window)
+    the_cells(speech)
+    the_search(speech, window)
+    the_search_boxes(speech, window)
     print("orca: Orca reads the cells as the keyboard moves and says what a search found")
 
 
