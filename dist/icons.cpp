@@ -1,7 +1,7 @@
 // Writes the program's icons for the desktop's theme from the drawing of the
 // window's icon: a PNG at the mark's own size and a scalable SVG.
 //   icons ICON.png ICON.svg
-#include "toolkit/appearance.h"
+#include "window/application.h"
 #include "window/icon.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ QByteArray svg(const std::vector<MarkLayer> &mark)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
         + side + "\" height=\"" + side + "\" viewBox=\"0 0 " + side + ' ' + side + "\">\n";
     for (const MarkLayer &layer : mark)
-        text += "<path fill=\"" + layer.colour.name().toLatin1() + "\" fill-rule=\""
+        text += "<path fill=\"" + layer.color.name().toLatin1() + "\" fill-rule=\""
             + (layer.outline.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") + "\" d=\""
             + pathData(layer.outline) + "\"/>\n";
     return text + "</svg>\n";
@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    prepareApplication();
+    setUpApplication();
     if (!makersMarkImage(markSide).save(QString::fromLocal8Bit(argv[1])))
         return 1;
     QFile scalable(QString::fromLocal8Bit(argv[2]));

@@ -7,9 +7,9 @@
 // then takes the marks off for the next input.
 
 #include "reference.h"
-#include "toolkit/appearance.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QtWidgets>
@@ -49,9 +49,9 @@ protected:
 struct Window {
     MainWindow mainWindow;
     Answerer answerer;
-    std::array<ui::Label *, catalogueRows> cells {};
-    ui::FocusWheelComboBox *propertyList = nullptr;
-    ui::FocusWheelComboBox *comparisonList = nullptr;
+    std::array<LabelButton *, catalogueRows> cells {};
+    FocusWheelComboBox *propertyList = nullptr;
+    FocusWheelComboBox *comparisonList = nullptr;
     QLineEdit *valueBox = nullptr;
     QPushButton *searchButton = nullptr;
     QPushButton *resetButton = nullptr;
@@ -74,7 +74,7 @@ QList<int> marked()
 {
     QList<int> rows;
     for (int row = 1; row <= lastElement; ++row)
-        if (window->cells[row]->bold() || window->cells[row]->textColour() == QColor(0xFF, 0x00, 0xFF))
+        if (window->cells[row]->bold() || window->cells[row]->textColor() == QColor(0xFF, 0x00, 0xFF))
             rows << row;
     return rows;
 }
@@ -113,16 +113,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static char *qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
     new QApplication(qtArgc, qtArgv);
-    prepareApplication();
+    setUpApplication();
     window = new Window;
     window->mainWindow.show();
     qApp->installEventFilter(&window->answerer);
-    for (ui::Label *cell : window->mainWindow.findChildren<ui::Label *>(QStringLiteral("cells")))
-        window->cells[cell->index()] = cell;
-    window->propertyList
-        = window->mainWindow.findChild<ui::FocusWheelComboBox *>(QStringLiteral("propertyList"));
+    for (int row = 1; row <= lastElement; ++row)
+        window->cells[row] = window->mainWindow.findChild<LabelButton *>(QStringLiteral("cell%1").arg(row));
+    window->propertyList = window->mainWindow.findChild<FocusWheelComboBox *>(QStringLiteral("propertyList"));
     window->comparisonList
-        = window->mainWindow.findChild<ui::FocusWheelComboBox *>(QStringLiteral("comparisonList"));
+        = window->mainWindow.findChild<FocusWheelComboBox *>(QStringLiteral("comparisonList"));
     window->valueBox = window->mainWindow.findChild<QLineEdit *>(QStringLiteral("valueBox"));
     window->searchButton = window->mainWindow.findChild<QPushButton *>(QStringLiteral("searchButton"));
     window->resetButton = window->mainWindow.findChild<QPushButton *>(QStringLiteral("resetButton"));

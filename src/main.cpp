@@ -1,4 +1,4 @@
-#include "toolkit/appearance.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     QApplication app(argumentCount, argv);
     qInstallMessageHandler(log);
     passOn(log);
-    prepareApplication();
+    setUpApplication();
     MainWindow window;
     window.show();
     return app.exec();

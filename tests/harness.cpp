@@ -1,7 +1,8 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
-#include "toolkit/textbox.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
 
 #include <QKeyEvent>
@@ -28,36 +29,27 @@ std::unique_ptr<MainWindow> openWindow(std::source_location where)
 
 namespace {
 
-ui::Label *member(const QWidget *window, const char *array, int index, std::source_location where)
-{
-    for (ui::Label *label : window->findChildren<ui::Label *>(QString::fromLatin1(array)))
-        if (label->index() == index)
-            return label;
-    failTest(QStringLiteral("no %1(%2)").arg(QString::fromLatin1(array)).arg(index), where);
-    return standIn<ui::Label>(window);
-}
-
 constexpr std::array<const char *, 5> timerNames
     = {"legendTimer", "tableHintTimer", "creditTimer", "titlesHintTimer", "articleHintTimer"};
 
 } // namespace
 
-ui::Label *cell(const QWidget *window, int index, std::source_location where)
+LabelButton *cell(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "cells", index, where);
+    return control<LabelButton>(window, qPrintable(QStringLiteral("cell%1").arg(index)), where);
 }
 
-ui::Label *title(const QWidget *window, int index, std::source_location where)
+LabelButton *title(const QWidget *window, int index, std::source_location where)
 {
-    return member(window, "titles", index, where);
+    return control<LabelButton>(window, qPrintable(QStringLiteral("title%1").arg(index)), where);
 }
 
-ui::Timer *timer(const QWidget *window, const char *name, std::source_location where)
+Timer *timer(const QWidget *window, const char *name, std::source_location where)
 {
-    return control<ui::Timer>(window, name, where);
+    return control<Timer>(window, name, where);
 }
 
-QTimer *clockOf(const ui::Timer *timer, std::source_location where)
+QTimer *clockOf(const Timer *timer, std::source_location where)
 {
     if (auto *clock = timer->findChild<QTimer *>())
         return clock;
@@ -195,8 +187,6 @@ QString focused()
     const QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return QStringLiteral("none");
-    if (const auto *label = qobject_cast<const ui::Label *>(focus); label && label->array())
-        return QStringLiteral("%1 %2").arg(label->objectName()).arg(label->index());
     return focus->objectName();
 }
 
@@ -282,7 +272,7 @@ QStringList search(
 
 void tick(const QWidget *window, const char *timerName, std::source_location where)
 {
-    ui::Timer *fired = timer(window, timerName, where);
+    Timer *fired = timer(window, timerName, where);
     if (!fired->isActive()) {
         failTest(QStringLiteral("%1 ticked while disabled").arg(QString::fromLatin1(timerName)), where);
         return;
@@ -344,17 +334,29 @@ QString viewShown(const QWidget *window)
     return mismatches.join(QStringLiteral("; "));
 }
 
+namespace {
+
+// A label's or a label button's text and how it is drawn.
+QString look(const QWidget *widget, const QString &text)
+{
+    const QPalette &palette = widget->palette();
+    return QStringLiteral(" '%1' %2 on %3 %4 %5")
+        .arg(text, palette.color(QPalette::WindowText).name(), palette.color(QPalette::Window).name())
+        .arg(widget->font().pointSizeF())
+        .arg(widget->font().bold() ? "bold" : "regular");
+}
+
+} // namespace
+
 QStringList snapshot(const QWidget *window)
 {
     QStringList lines;
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         QString line = widget->objectName();
-        if (const auto *label = qobject_cast<const ui::Label *>(widget))
-            line += QStringLiteral("(%1) '%2' %3 on %4 %5 %6")
-                        .arg(label->index())
-                        .arg(label->text(), label->textColour().name(), label->backgroundColour().name())
-                        .arg(label->fontSize())
-                        .arg(label->bold() ? "bold" : "regular");
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            line += look(label, label->text());
+        else if (const auto *labelButton = qobject_cast<const LabelButton *>(widget))
+            line += look(labelButton, labelButton->text());
         else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             line += QStringLiteral(" '%1'").arg(button->text());
         else if (const auto *list = qobject_cast<const QComboBox *>(widget))
@@ -371,23 +373,23 @@ QStringList snapshot(const QWidget *window)
     return lines;
 }
 
-QColor colourOfCategory(int code)
+QColor colorOfCategory(int code)
 {
-    constexpr std::array<QColor, 4> colours = {QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x80, 0x00),
+    constexpr std::array<QColor, 4> colors = {QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x80, 0x00),
         QColor(0xFF, 0xC0, 0xC0), QColor(0x00, 0xC0, 0xC0)};
-    return colours.at(code - 1);
+    return colors.at(code - 1);
 }
 
-QColor colourOfCategory(Category category)
+QColor colorOfCategory(Category category)
 {
-    return colourOfCategory(int(category) + 1);
+    return colorOfCategory(int(category) + 1);
 }
 
 QStringList cardCaptions(const QWidget *window)
 {
     QStringList captions;
     for (const QString &name : cardValueLabels)
-        captions << control<ui::Label>(window, qPrintable(name))->text();
+        captions << control<Label>(window, qPrintable(name))->text();
     return captions;
 }
 
@@ -434,14 +436,14 @@ void openView(QWidget *window, const QString &view)
 
 QString articleText(const QWidget *window)
 {
-    return control<ui::LockedTextBox>(window, "articleBox")->text();
+    return control<ReadOnlyTextEdit>(window, "articleBox")->toPlainText();
 }
 
 QStringList helpShown(const QWidget *window)
 {
     QStringList help;
     for (const char *name : {"tableHint", "titlesHint"}) {
-        const auto *hint = control<ui::Label>(window, name);
+        const auto *hint = control<Label>(window, name);
         if (!shown(hint))
             continue;
         if (hint->text() == tableHintText)

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "locales.h"
 #include "toolkit/appearance.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QtTest>
@@ -16,17 +17,15 @@
 #include <type_traits>
 
 class QKeyEvent;
-namespace ui {
-class Label;
+class LabelButton;
 class Timer;
-} // namespace ui
 
 // Like QTEST_MAIN, with the program's style, palette and fonts.
 #define TAVOLA_TEST_MAIN(TestClass)                                                                          \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
-        prepareApplication();                                                                                \
+        setUpApplication();                                                                                  \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }
@@ -74,14 +73,14 @@ Control *control(
 
 // A cell of the table (1 to 109), a title (0 to 9) and a timer, each failing the test
 // as control() does.
-ui::Label *cell(
+LabelButton *cell(
     const QWidget *window, int index, std::source_location where = std::source_location::current());
-ui::Label *title(
+LabelButton *title(
     const QWidget *window, int index, std::source_location where = std::source_location::current());
-ui::Timer *timer(
+Timer *timer(
     const QWidget *window, const char *name, std::source_location where = std::source_location::current());
 // The clock that makes the timer tick through the event loop.
-QTimer *clockOf(const ui::Timer *timer, std::source_location where = std::source_location::current());
+QTimer *clockOf(const Timer *timer, std::source_location where = std::source_location::current());
 // The names of the window's timers that are enabled, in a fixed order.
 QStringList enabledTimers(const QWidget *window);
 
@@ -124,8 +123,8 @@ void holdKey(Qt::Key key, int repeats, std::source_location where = std::source_
 // and Space held down. pressRow() presses the row's key as the row says.
 void addClickingKeyRows();
 void pressRow(QWidget *window, int key, int repeats);
-// What has the keyboard focus: a cell or a title as "cells 26" or "titles 0", any
-// other control by its name, "none" where nothing has it.
+// What has the keyboard focus, by its name ("cell26", "title0", "valueBox"), or
+// "none" where nothing has it.
 QString focused();
 // Reaches the cells from the value box with Shift+Tab, after opening the card of the
 // element and going back, as the keyboard enters on the element the card last showed.
@@ -156,23 +155,23 @@ QStringList search(
 void tick(const QWidget *window, const char *timerName,
     std::source_location where = std::source_location::current());
 
-// The colour of the window's pixel at a point, as grabbed from the screen.
+// The color of the window's pixel at a point, as grabbed from the screen.
 QColor pixel(QWidget *window, QPoint inWindow);
 
 // Which view the shown controls make up, by the window's visibility table: "table",
 // "card", "titles" or "article"; anything else describes what does not fit.
 QString viewShown(const QWidget *window);
 
-// Everything a view switch must leave alone, as text to compare: captions, colours,
+// Everything a view switch must leave alone, as text to compare: captions, colors,
 // fonts and visibility of every label, shape, button, list and text box, except the
 // visibility of the controls that belong to a view.
 QStringList snapshot(const QWidget *window);
 
-// The colours of the four categories, written out here rather than taken from the
+// The colors of the four categories, written out here rather than taken from the
 // program: code 1 (hydrogen, helium and groups 13 to 18) to 4 (the lanthanides and
 // actinides drawn apart), or a catalogue row's category.
-QColor colourOfCategory(int code);
-QColor colourOfCategory(Category category);
+QColor colorOfCategory(int code);
+QColor colorOfCategory(Category category);
 
 // The names of the card's nine value labels, and their captions, name first, in the
 // order the card fills them.

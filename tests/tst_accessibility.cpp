@@ -9,6 +9,7 @@
 
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 
 #include <QAccessible>
 
@@ -53,15 +54,10 @@ QList<int> cellsDescribed(const QWidget *window, const QString &text)
     return cells;
 }
 
-// "cells 26", "titles 0", or the name of a label of its own.
-ui::Label *labelCalled(const QWidget *window, const QString &label)
+// A label or a label button, such as "cell26" or "title0".
+QWidget *labelCalled(const QWidget *window, const QString &label)
 {
-    const QString name = label.section(u' ', 0, 0);
-    if (name == u"cells")
-        return cell(window, label.section(u' ', 1).toInt());
-    if (name == u"titles")
-        return title(window, label.section(u' ', 1).toInt());
-    return control<ui::Label>(window, qPrintable(name));
+    return control(window, qPrintable(label));
 }
 
 QAccessibleActionInterface *actions(QWidget *control)
@@ -150,7 +146,7 @@ void tst_Accessibility::cellsNameTheirElements()
     QFETCH(int, index);
     QFETCH(QString, expected);
     auto window = openWindow();
-    ui::Label *label = cell(window.get(), index);
+    LabelButton *label = cell(window.get(), index);
     QCOMPARE(name(label), expected);
     QCOMPARE(description(label), unmarked);
     QCOMPARE(reader(label)->role(), QAccessible::StaticText);
@@ -288,8 +284,8 @@ void tst_Accessibility::listsAndBoxesSayWhatTheyHold()
 void tst_Accessibility::listsReadOutWhatTheyShow()
 {
     auto window = openWindow();
-    auto *propertyList = control<ui::FocusWheelComboBox>(window.get(), "propertyList");
-    auto *comparisonList = control<ui::FocusWheelComboBox>(window.get(), "comparisonList");
+    auto *propertyList = control<FocusWheelComboBox>(window.get(), "propertyList");
+    auto *comparisonList = control<FocusWheelComboBox>(window.get(), "comparisonList");
     QCOMPARE(reader(propertyList)->text(QAccessible::Value), QString("Nome"));
     pick(propertyList, "Peso atomico");
     pick(comparisonList, "Minore di");
@@ -352,12 +348,12 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
     };
     // The cells' one stop is the cell of the element the card last showed, the
     // titles' the title last opened.
-    row("table", "cells 1", true, true, true);
-    row("table", "cells 26", true, true, false);
-    row("table", "cells 109", true, true, false);
-    row("table after the card", "cells 26", true, true, true);
-    row("titles", "titles 0", true, true, true);
-    row("titles", "titles 9", true, true, false);
+    row("table", "cell1", true, true, true);
+    row("table", "cell26", true, true, false);
+    row("table", "cell109", true, true, false);
+    row("table after the card", "cell26", true, true, true);
+    row("titles", "title0", true, true, true);
+    row("titles", "title9", true, true, false);
     for (const QString &value : cardValueLabels)
         row("card", qPrintable(value), true, false, false);
     row("card", "makersMark", true, false, false);
@@ -365,12 +361,12 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
     row("titles with the hint", "titlesHint", true, false, false);
     row("article", "articleTitle", true, false, false);
     // No click reaches a cell or a title the view hides, and neither does a press.
-    row("card", "cells 26", false, false, false);
-    row("titles", "cells 26", false, false, false);
-    row("article", "cells 26", false, false, false);
-    row("table", "titles 0", false, false, true);
-    row("card", "titles 0", false, false, true);
-    row("article", "titles 0", false, false, true);
+    row("card", "cell26", false, false, false);
+    row("titles", "cell26", false, false, false);
+    row("article", "cell26", false, false, false);
+    row("table", "title0", false, false, true);
+    row("card", "title0", false, false, true);
+    row("article", "title0", false, false, true);
 }
 
 void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
@@ -382,7 +378,7 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
     QFETCH(bool, tabStop);
     auto window = openWindow();
     openView(window.get(), view);
-    ui::Label *found = labelCalled(window.get(), label);
+    QWidget *found = labelCalled(window.get(), label);
     QCOMPARE(shown(found), onScreen);
     QStringList offered;
     if (pressable && tabStop)
@@ -414,12 +410,12 @@ void tst_Accessibility::pressingOpensWhatAClickOpens_data()
     const auto row
         = [](const char *name, const char *view, const char *label, const char *opened, const char *shows,
               const char *caption) { QTest::newRow(name) << view << label << opened << shows << caption; };
-    row("iron", "table", "cells 26", "card", "nameValue", "ferro");
-    row("hydrogen", "table", "cells 1", "card", "nameValue", "idrogeno");
-    row("meitnerium", "table", "cells 109", "card", "nameValue", "meitnerio");
-    row("cerium, back from a card", "table after the card", "cells 58", "card", "symbolValue", "Ce");
-    row("first title", "titles", "titles 0", "article", "articleTitle", "La tavola periodica degli elementi");
-    row("last title", "titles", "titles 9", "article", "articleTitle", "Leghe");
+    row("iron", "table", "cell26", "card", "nameValue", "ferro");
+    row("hydrogen", "table", "cell1", "card", "nameValue", "idrogeno");
+    row("meitnerium", "table", "cell109", "card", "nameValue", "meitnerio");
+    row("cerium, back from a card", "table after the card", "cell58", "card", "symbolValue", "Ce");
+    row("first title", "titles", "title0", "article", "articleTitle", "La tavola periodica degli elementi");
+    row("last title", "titles", "title9", "article", "articleTitle", "Leghe");
 }
 
 // The press opens the card or the article, with everything the window shows just as
@@ -441,12 +437,13 @@ void tst_Accessibility::pressingOpensWhatAClickOpens()
     }
     auto window = openWindow();
     openView(window.get(), view);
-    ui::Label *pressed = labelCalled(window.get(), label);
-    QSignalSpy clicks(pressed->array(), &ui::LabelArray::clicked);
+    auto *pressed = control<LabelButton>(window.get(), qPrintable(label));
+    QButtonGroup *group = pressed->group();
+    QSignalSpy clicks(group, &QButtonGroup::idClicked);
     pressThroughTheReader(pressed);
-    QCOMPARE(clicks, (QList<QVariantList> {{pressed->index()}}));
+    QCOMPARE(clicks, (QList<QVariantList> {{group->id(pressed)}}));
     QCOMPARE(viewShown(window.get()), opened);
-    QCOMPARE(control<ui::Label>(window.get(), qPrintable(shows))->text(), caption);
+    QCOMPARE(control<Label>(window.get(), qPrintable(shows))->text(), caption);
     QCOMPARE(name(control(window.get(), qPrintable(shows))), caption);
     QCOMPARE(snapshot(window.get()), afterTheClick);
 }

@@ -1,14 +1,15 @@
 // The window on a screen of twice the density, as QT_SCALE_FACTOR=2 makes it,
 // against the same window at ratio 1: twice as large, every pixel that is not text
-// a square of four in the same colour on each of the four views, and the cells'
-// symbols in their colour and place, drawn at the screen's own density rather than
+// a square of four in the same color on each of the four views, and the cells'
+// symbols in their color and place, drawn at the screen's own density rather than
 // enlarged. And the card's legend, whose longest line ends short of the card's
 // border at the usual densities.
 
 #include "harness.h"
 
-#include "toolkit/frame.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/titledpanel.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ QRect inWindow(const QWidget *widget, const QRect &rect)
     return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
 }
 
-QRect textRect(const QLabel *label)
+// Of a label or a label button.
+template<class Labelled> QRect textRect(const Labelled *label)
 {
     return inWindow(label,
         label->style()->itemTextRect(
@@ -48,11 +50,13 @@ QRegion textAreas(const QWidget *window)
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             if (!label->text().isEmpty())
                 text = textRect(label);
+        } else if (const auto *labelButton = qobject_cast<const LabelButton *>(widget)) {
+            text = textRect(labelButton);
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             text = inWindow(button,
                 button->style()->itemTextRect(
                     button->fontMetrics(), button->rect(), Qt::AlignCenter, true, button->text()));
-        } else if (const auto *frame = qobject_cast<const ui::Frame *>(widget)) {
+        } else if (const auto *frame = qobject_cast<const TitledPanel *>(widget)) {
             // The caption, in MS Sans Serif 9.75 points, sits on the top edge.
             text = inWindow(frame, QRect(0, 0, frame->width(), QFontMetrics(captionFont()).height()));
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
@@ -77,7 +81,7 @@ int distance(QRgb one, QRgb other)
 
 // The letters drawn on a background within an area of an image, each pixel
 // weighed by how far it is from the background: their centre, in the image's
-// pixels, their weight, and the colour farthest from the background.
+// pixels, their weight, and the color farthest from the background.
 struct Ink {
     QPointF centre;
     QColor strongest;
@@ -133,7 +137,7 @@ private slots:
     void twiceAsLarge();
     void everythingButTextIsInPlace_data();
     void everythingButTextIsInPlace();
-    void symbolsKeepTheirColourAndPlace();
+    void symbolsKeepTheirColorAndPlace();
     void legendEndsShortOfTheBorder_data();
     void legendEndsShortOfTheBorder();
 
@@ -196,23 +200,23 @@ void tst_Density::everythingButTextIsInPlace()
                        .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
 }
 
-void tst_Density::symbolsKeepTheirColourAndPlace()
+void tst_Density::symbolsKeepTheirColorAndPlace()
 {
     const QImage atOne = windowAtRatio(directory, "table", 1);
     const QImage atTwo = windowAtRatio(directory, "table", 2);
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const ui::Label *tableCell = cell(window.get(), index);
+        const LabelButton *tableCell = cell(window.get(), index);
         const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(tableCell->text());
         const QRect area = textRect(tableCell).adjusted(-1, -1, 1, 1);
-        const QRgb background = tableCell->backgroundColour().rgb();
+        const QRgb background = tableCell->backgroundColor().rgb();
         const Ink one = inkOf(atOne, area, background);
         const Ink two = inkOf(atTwo, doubled(area), background);
         // A symbol's stems may fall across two pixels at ratio 1 and never reach the
-        // full colour there; at ratio 2 they do, and the symbol is as heavy as before.
+        // full color there; at ratio 2 they do, and the symbol is as heavy as before.
         QVERIFY2(
             std::abs(two.amount / 4 / one.amount - 1) < 0.15, qPrintable(which + " is lighter or heavier"));
-        QCOMPARE(two.strongest, tableCell->textColour());
+        QCOMPARE(two.strongest, tableCell->textColor());
         QVERIFY2(QLineF(one.centre, two.centre / 2).length() < 1, qPrintable(which + " has moved"));
         QVERIFY2(squaresWithDetail(atTwo, doubled(area)) > 0, qPrintable(which + " is enlarged"));
     }
@@ -228,14 +232,14 @@ void tst_Density::legendEndsShortOfTheBorder_data()
 
 // "(secondo Pauling)" is the legend's widest line, on the label that reaches the
 // card's right border: along every row of that label, at least two of the window's
-// pixels of the card's colour lie between the text and the border.
+// pixels of the card's color lie between the text and the border.
 void tst_Density::legendEndsShortOfTheBorder()
 {
     QFETCH(double, ratio);
     const QImage drawn = windowAtRatio(directory, "legend", ratio);
     auto window = openWindow();
     openCard(window.get(), 26);
-    const QRgb fill = colourOfCategory(3).rgb();
+    const QRgb fill = colorOfCategory(3).rgb();
     const QRect card = placeInWindow(control(window.get(), "cardBackground"));
     const QRect label = placeInWindow(control(window.get(), "electronegativityValue"));
     const auto device = [ratio](int logical) { return int(std::floor(logical * ratio)); };

@@ -4,8 +4,8 @@
 
 #include "harness.h"
 
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -22,9 +22,9 @@ constexpr int shortInterval = 10;
 constexpr int countdownInterval = 300;
 constexpr int tickWait = 1000;
 
-ui::Label *label(const QWidget *window, const char *name)
+Label *label(const QWidget *window, const char *name)
 {
-    return control<ui::Label>(window, name);
+    return control<Label>(window, name);
 }
 
 void pressHelp(QWidget *window)
@@ -38,7 +38,8 @@ QStringList apartFromTheHintLabels(const QWidget *window)
 {
     QStringList lines = snapshot(window);
     lines.removeIf([](const QString &line) {
-        return line.startsWith(QLatin1String("tableHint(")) || line.startsWith(QLatin1String("titlesHint("));
+        return line.startsWith(QLatin1String("tableHint '"))
+            || line.startsWith(QLatin1String("titlesHint '"));
     });
     return lines;
 }
@@ -159,7 +160,7 @@ void tst_Help::tableHintRunsOnWhileAnotherViewIsShown()
 void tst_Help::secondPressWhileTheCreditLineShows()
 {
     auto window = openWindow();
-    ui::Label *hint = label(window.get(), "tableHint");
+    Label *hint = label(window.get(), "tableHint");
     pressHelp(window.get());
     tick(window.get(), "tableHintTimer");
     pressHelp(window.get());
@@ -204,7 +205,7 @@ void tst_Help::articleOpenedWhileTheHintRuns()
     const QString alloys = articleText(window.get());
     QVERIFY(alloys.startsWith("Una lega è una miscela di un metallo con altri elementi"));
     tick(window.get(), "articleHintTimer");
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Leghe"));
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), QString("Leghe"));
     QCOMPARE(articleText(window.get()), alloys);
 
     // A hint started on the new article ends on it too.
@@ -227,7 +228,7 @@ void tst_Help::legendOverTheSteps_data()
 // The legend shrinks the two large labels and the one of its longest line, and writes
 // over the card; a step while it shows fills the card with the new element in the
 // legend's sizes, and the tick puts the sizes back on whatever element is then on the
-// card. The card keeps its colour.
+// card. The card keeps its color.
 void tst_Help::legendOverTheSteps()
 {
     QFETCH(QString, step);
@@ -235,7 +236,7 @@ void tst_Help::legendOverTheSteps()
     QFETCH(QStringList, after);
     auto window = openWindow();
     openCard(window.get(), 26);
-    auto *background = control<ui::Shape>(window.get(), "cardBackground");
+    auto *background = control<ColorBox>(window.get(), "cardBackground");
     click(control(window.get(), "legendButton"));
     if (step == "key") {
         control(window.get(), "previousButton")->setFocus();
@@ -246,16 +247,16 @@ void tst_Help::legendOverTheSteps()
     QCOMPARE(cardCaptions(window.get()), during);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 12.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 18.0);
-    QVERIFY(label(window.get(), "symbolValue")->bold());
+    QVERIFY(label(window.get(), "symbolValue")->font().bold());
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 11.25);
-    QCOMPARE(background->fillColour(), colourOfCategory(3));
+    QCOMPARE(background->fillColor(), colorOfCategory(3));
 
     tick(window.get(), "legendTimer");
     QCOMPARE(cardCaptions(window.get()), after);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 18.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 24.0);
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 12.0);
-    QCOMPARE(background->fillColour(), colourOfCategory(3));
+    QCOMPARE(background->fillColor(), colorOfCategory(3));
     QCOMPARE(enabledTimers(window.get()), QStringList());
 }
 

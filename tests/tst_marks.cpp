@@ -1,5 +1,5 @@
 // The symbols the search marks, as the window draws them: bold magenta ringed in
-// black, so that where a symbol meets its cell's colour (any of the four, or the red
+// black, so that where a symbol meets its cell's color (any of the four, or the red
 // under the pointer) the contrast is at least 4.5:1, with a hard edge and drawn at
 // the screen's own density; and every cell the search leaves alone drawn as before.
 // CTest runs this program at device pixel ratios 1 and 2.
@@ -7,6 +7,7 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 
 #include <cmath>
 
@@ -25,13 +26,13 @@ const QColor magenta(0xFF, 0x00, 0xFF);
 const QColor red(0xFF, 0x00, 0x00);
 
 // Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(QRgb colour)
+double luminance(QRgb color)
 {
     const auto linear = [](int channel) {
         const double value = channel / 255.0;
         return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    return 0.2126 * linear(qRed(color)) + 0.7152 * linear(qGreen(color)) + 0.0722 * linear(qBlue(color));
 }
 
 double contrast(QRgb one, QRgb other)
@@ -59,7 +60,7 @@ void markEveryCell(QWidget *window, const QString &above = QStringLiteral("0"))
 // A cell's pixels in a grab of the window, those that no other control covers.
 class CellOnScreen {
 public:
-    CellOnScreen(QWidget *window, const ui::Label *cell, const QImage &screen)
+    CellOnScreen(QWidget *window, const LabelButton *cell, const QImage &screen)
         : screen(screen)
         , ratio_(qRound(screen.devicePixelRatio()))
     {
@@ -126,11 +127,11 @@ QStringList faultsOf(const CellOnScreen &cell, QRgb background)
     }
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const QRgb colour = cell.at({x, y});
-            if (!cell.inView({x, y}) || colour == background)
+            const QRgb color = cell.at({x, y});
+            if (!cell.inView({x, y}) || color == background)
                 continue;
-            blends += qGreen(colour) != 0 || qRed(colour) != qBlue(colour);
-            fullMagenta += colour == magenta.rgb();
+            blends += qGreen(color) != 0 || qRed(color) != qBlue(color);
+            fullMagenta += color == magenta.rgb();
         }
     if (reachedMagenta > 0)
         faults
@@ -150,12 +151,12 @@ QStringList faultsOf(const CellOnScreen &cell, QRgb background)
 }
 
 // The cells that are not drawn as Qt draws a plain label with the cell's text, font,
-// colours, alignment and size.
+// colors, alignment and size.
 QList<int> unlikePlainLabels(const QWidget *window)
 {
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index) {
-        ui::Label *drawn = cell(window, index);
+        LabelButton *drawn = cell(window, index);
         QLabel plain(drawn->text());
         plain.setFont(drawn->font());
         plain.setPalette(drawn->palette());
@@ -207,11 +208,11 @@ void tst_Marks::markedSymbolsStandOut()
     markEveryCell(window.get());
     QStringList faults;
     for (const int index : cells) {
-        ui::Label *marked = cell(window.get(), index);
+        LabelButton *marked = cell(window.get(), index);
         if (underThePointer)
             moveOver(marked);
-        const QColor background = underThePointer ? red : colourOfCategory(catalogue[index].category);
-        QCOMPARE(marked->backgroundColour(), background);
+        const QColor background = underThePointer ? red : colorOfCategory(catalogue[index].category);
+        QCOMPARE(marked->backgroundColor(), background);
         QVERIFY(marked->bold());
         const CellOnScreen drawn(window.get(), marked, window->grab().toImage());
         for (const QString &fault : faultsOf(drawn, background.rgb()))
@@ -221,7 +222,7 @@ void tst_Marks::markedSymbolsStandOut()
 }
 
 // Unmarked, the cells are drawn as plain labels. A search marks the cells from
-// caesium on, of all four colours; the cells before it, and then every cell after
+// caesium on, of all four colors; the cells before it, and then every cell after
 // "Azzera", are drawn pixel for pixel as before.
 void tst_Marks::unmarkedCellsStayAsTheyAre()
 {

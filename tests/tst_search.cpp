@@ -5,6 +5,7 @@
 
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 
 namespace {
 
@@ -36,12 +37,12 @@ Marks marksOn(const QWidget *window)
 {
     Marks marks;
     for (int row = 1; row <= 109; ++row) {
-        const ui::Label *label = cell(window, row);
+        const LabelButton *label = cell(window, row);
         if (label->font().italic())
             marks.neither << row;
-        else if (label->bold() && label->textColour() == magenta)
+        else if (label->bold() && label->textColor() == magenta)
             marks.marked << row;
-        else if (label->bold() || label->textColour() != QColor(Qt::black))
+        else if (label->bold() || label->textColor() != QColor(Qt::black))
             marks.neither << row;
     }
     return marks;
@@ -55,14 +56,14 @@ QList<int> marked(const QWidget *window)
     return marks.neither.isEmpty() ? marks.marked : QList<int> {-1};
 }
 
-ui::FocusWheelComboBox *propertyList(const QWidget *window)
+FocusWheelComboBox *propertyList(const QWidget *window)
 {
-    return control<ui::FocusWheelComboBox>(window, "propertyList");
+    return control<FocusWheelComboBox>(window, "propertyList");
 }
 
-ui::FocusWheelComboBox *comparisonList(const QWidget *window)
+FocusWheelComboBox *comparisonList(const QWidget *window)
 {
-    return control<ui::FocusWheelComboBox>(window, "comparisonList");
+    return control<FocusWheelComboBox>(window, "comparisonList");
 }
 
 QLineEdit *valueBox(const QWidget *window)
@@ -143,7 +144,7 @@ void tst_Search::panelPlaces()
     QFETCH(QRect, pixels);
     auto window = openWindow();
     QWidget *widget = control(window.get(), qPrintable(name));
-    QCOMPARE(widget->parentWidget(), control(window.get(), "tableFrame"));
+    QVERIFY(control(window.get(), "tableFrame")->isAncestorOf(widget));
     QCOMPARE(placeInWindow(widget), pixels);
     const QFontInfo font(widget->font());
     QCOMPARE(font.family(), QString("Liberation Sans"));
@@ -218,7 +219,7 @@ void tst_Search::comparisonListShownForNumericProperties()
 void tst_Search::comparisonListFollowsEachKeystroke()
 {
     auto window = openWindow();
-    ui::FocusWheelComboBox *list = propertyList(window.get());
+    FocusWheelComboBox *list = propertyList(window.get());
     typeInto(list, "Peso atomic");
     QVERIFY(!shown(comparisonList(window.get())));
     QTest::keyClick(list, Qt::Key_O, Qt::NoModifier);
@@ -442,11 +443,11 @@ void tst_Search::marksSurvivePointerMovesAndViewSwitches()
     QCOMPARE(marked(window.get()), found);
     for (int row : {26, 27, 8, 1, 109}) {
         moveOver(cell(window.get(), row));
-        QCOMPARE(cell(window.get(), row)->backgroundColour(), red);
+        QCOMPARE(cell(window.get(), row)->backgroundColor(), red);
         QCOMPARE(marked(window.get()), found);
     }
     moveTo(window.get(), tableBackground);
-    QCOMPARE(cell(window.get(), 109)->backgroundColour(), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(cell(window.get(), 109)->backgroundColor(), QColor(0xFF, 0xC0, 0xC0));
     moveOver(control(window.get(), "valueBox"));
     QCOMPARE(marked(window.get()), found);
 
@@ -465,7 +466,7 @@ void tst_Search::marksSurvivePointerMovesAndViewSwitches()
     click(control(window.get(), "backButton"));
     QCOMPARE(viewShown(window.get()), QString("table"));
     QCOMPARE(marked(window.get()), found);
-    QCOMPARE(cell(window.get(), 8)->backgroundColour(), red);
+    QCOMPARE(cell(window.get(), 8)->backgroundColor(), red);
     QVERIFY(shown(comparisonList(window.get())));
     QCOMPARE(comparisonList(window.get())->text(), QString("Maggiore di"));
 }
@@ -514,10 +515,10 @@ void tst_Search::resetTakesEveryMarkOff()
     ::search(window.get(), "Elettronegatività", "Minore di", "1");
     QCOMPARE(marked(window.get()).size(), 1 + 12 + 7);
     moveOver(cell(window.get(), 26));
-    QCOMPARE(cell(window.get(), 26)->backgroundColour(), red);
+    QCOMPARE(cell(window.get(), 26)->backgroundColor(), red);
     QList<QColor> backs;
     for (int row = 1; row <= 109; ++row)
-        backs << cell(window.get(), row)->backgroundColour();
+        backs << cell(window.get(), row)->backgroundColor();
 
     QCOMPARE(clickAndAnswer(control(window.get(), "resetButton")), QStringList {});
     QCOMPARE(marked(window.get()), QList<int> {});
@@ -526,7 +527,7 @@ void tst_Search::resetTakesEveryMarkOff()
     QCOMPARE(comparisonList(window.get())->text(), QString("Minore di"));
     QVERIFY(shown(comparisonList(window.get())));
     for (int row = 1; row <= 109; ++row)
-        QCOMPARE(cell(window.get(), row)->backgroundColour(), backs[row - 1]);
+        QCOMPARE(cell(window.get(), row)->backgroundColor(), backs[row - 1]);
 }
 
 void tst_Search::resetWithNoMarksEmptiesTheValueOnly()

@@ -1,11 +1,12 @@
-// The table view: the cells in their grid and colours, the red cell under the
+// The table view: the cells in their grid and colors, the red cell under the
 // pointer, and the click that opens a card.
 
 #include "harness.h"
 
 #include "catalogue/standing.h"
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
+#include "toolkit/labelbutton.h"
 
 class tst_Table : public QObject {
     Q_OBJECT
@@ -15,7 +16,7 @@ private slots:
     void everyCellCaptionedAndCentred();
     void cellsStandWhereTheirPeriodAndGroupSay();
     void separatorLiesOverTheCells();
-    void startUpColours();
+    void startUpColors();
     void hoverLeavesOneRedCell_data();
     void hoverLeavesOneRedCell();
     void backgroundClearsTheRed();
@@ -23,9 +24,10 @@ private slots:
     void leavingTheTableKeepsTheRed();
     void clickedCellIsRedOnReturn();
     void clickOpensTheCard();
-    void cardAndCellShareTheirColour();
+    void cardAndCellShareTheirColor();
     void marksSurviveHover();
     void movesRepaintOnlyCellsThatChange();
+    void movesWithinTheRedCellRepaintNothing();
     void keysMoveAsTheEyeReads_data();
     void keysMoveAsTheEyeReads();
     void aHeldKeyMovesAtEachRepeat();
@@ -42,7 +44,7 @@ namespace {
 const QColor red(0xFF, 0x00, 0x00);
 
 // A point of the cell that no symbol, neighbour or separator covers.
-QPoint backgroundOf(const ui::Label *tableCell)
+QPoint backgroundOf(const LabelButton *tableCell)
 {
     return placeInWindow(tableCell).topLeft() + QPoint(3, 2);
 }
@@ -51,19 +53,19 @@ QList<int> redCells(const QWidget *window)
 {
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index)
-        if (cell(window, index)->backgroundColour() == red)
+        if (cell(window, index)->backgroundColor() == red)
             found << index;
     return found;
 }
 
-// Cells whose background on screen is not their category colour.
-QList<int> cellsOffTheirColour(QWidget *window)
+// Cells whose background on screen is not their category color.
+QList<int> cellsOffTheirColor(QWidget *window)
 {
     const QImage screen = window->grab().toImage();
     QList<int> found;
     for (int index = 1; index <= lastElement; ++index)
         if (screen.pixelColor(backgroundOf(cell(window, index)))
-            != colourOfCategory(catalogue[index].category))
+            != colorOfCategory(catalogue[index].category))
             found << index;
     return found;
 }
@@ -72,6 +74,7 @@ QList<int> cellsOffTheirColour(QWidget *window)
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const QWidget *window)
+        : cellGroup(cell(window, 1)->group())
     {
         for (int index = 1; index <= lastElement; ++index)
             cell(window, index)->installEventFilter(this);
@@ -90,11 +93,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            painted << static_cast<ui::Label *>(watched)->index();
+            painted << cellGroup->id(static_cast<QAbstractButton *>(watched));
         return false;
     }
 
 private:
+    QButtonGroup *cellGroup;
     QList<int> painted;
 };
 
@@ -161,10 +165,10 @@ void tst_Table::everyCellCaptionedAndCentred()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
-        const ui::Label *tableCell = cell(window.get(), index);
+        const LabelButton *tableCell = cell(window.get(), index);
         QCOMPARE(tableCell->text(), QString(catalogue[index].text(Field::symbol)));
         QCOMPARE(tableCell->alignment(), Qt::AlignCenter);
-        QCOMPARE(tableCell->textColour(), QColor(Qt::black));
+        QCOMPARE(tableCell->textColor(), QColor(Qt::black));
         QCOMPARE(tableCell->font(), window->font());
     }
 }
@@ -179,14 +183,14 @@ void tst_Table::separatorLiesOverTheCells()
         QCOMPARE(pixel(window.get(), QPoint(line.left() + 1, y)), QColor(Qt::black));
 }
 
-void tst_Table::startUpColours()
+void tst_Table::startUpColors()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index)
-        QCOMPARE(cell(window.get(), index)->backgroundColour(), colourOfCategory(catalogue[index].category));
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
-    QCOMPARE(cell(window.get(), 3)->backgroundColour(), QColor(0xFF, 0x80, 0x00));
-    QCOMPARE(cell(window.get(), 58)->backgroundColour(), QColor(0x00, 0xC0, 0xC0));
+        QCOMPARE(cell(window.get(), index)->backgroundColor(), colorOfCategory(catalogue[index].category));
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int>());
+    QCOMPARE(cell(window.get(), 3)->backgroundColor(), QColor(0xFF, 0x80, 0x00));
+    QCOMPARE(cell(window.get(), 58)->backgroundColor(), QColor(0x00, 0xC0, 0xC0));
 }
 
 // The pointer visits the cells in turn; the last one is red and no other.
@@ -217,7 +221,7 @@ void tst_Table::hoverLeavesOneRedCell()
     moveOver(cell(window.get(), visited.last()), offset + QPoint(1, 1));
     QCOMPARE(redCells(window.get()), QList<int> {red});
     QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), red))), ::red);
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int> {red});
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int> {red});
 }
 
 void tst_Table::backgroundClearsTheRed()
@@ -226,7 +230,7 @@ void tst_Table::backgroundClearsTheRed()
     moveOver(cell(window.get(), 26));
     moveTo(window.get(), tableBackground);
     QCOMPARE(redCells(window.get()), QList<int>());
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int>());
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int>());
 }
 
 void tst_Table::leavingTheTableKeepsTheRed_data()
@@ -270,7 +274,7 @@ void tst_Table::clickOpensTheCard()
 }
 
 // The table paints by fixed sets of cells, the card by the row's category.
-void tst_Table::cardAndCellShareTheirColour()
+void tst_Table::cardAndCellShareTheirColor()
 {
     auto window = openWindow();
     const QImage table = window->grab().toImage();
@@ -282,15 +286,15 @@ void tst_Table::cardAndCellShareTheirColour()
     }
 }
 
-// The search marks a cell by its text colour and boldness, which painting leaves alone.
+// The search marks a cell by its text color and boldness, which painting leaves alone.
 void tst_Table::marksSurviveHover()
 {
     auto window = openWindow();
-    ui::Label *marked = cell(window.get(), 26);
-    marked->setTextColour(QColor(0xFF, 0x00, 0xFF));
+    LabelButton *marked = cell(window.get(), 26);
+    marked->setTextColor(QColor(0xFF, 0x00, 0xFF));
     marked->setBold(true);
     moveOver(marked);
-    QCOMPARE(marked->backgroundColour(), red);
+    QCOMPARE(marked->backgroundColor(), red);
     const QImage drawn = marked->grab().toImage();
     bool magentaText = false;
     for (int y = 0; y < drawn.height(); ++y)
@@ -299,12 +303,12 @@ void tst_Table::marksSurviveHover()
     QVERIFY2(magentaText, "the marked symbol shows on the red");
     moveOver(cell(window.get(), 27));
     moveTo(window.get(), tableBackground);
-    QCOMPARE(marked->textColour(), QColor(0xFF, 0x00, 0xFF));
+    QCOMPARE(marked->textColor(), QColor(0xFF, 0x00, 0xFF));
     QVERIFY(marked->bold());
-    QCOMPARE(marked->backgroundColour(), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(marked->backgroundColor(), QColor(0xFF, 0xC0, 0xC0));
 }
 
-// Every move paints all 109 cells, but only a cell whose colour changes is drawn
+// Every move paints all 109 cells, but only a cell whose color changes is drawn
 // again.
 void tst_Table::movesRepaintOnlyCellsThatChange()
 {
@@ -320,6 +324,20 @@ void tst_Table::movesRepaintOnlyCellsThatChange()
     QCOMPARE(counter.take(), QList<int> {90});
     moveTo(window.get(), tableBackground + QPoint(1, 0));
     QCOMPARE(counter.take(), QList<int>());
+}
+
+// The red stays where it is, and so does every other cell's colour.
+void tst_Table::movesWithinTheRedCellRepaintNothing()
+{
+    auto window = openWindow();
+    PaintCounter counter(window.get());
+    moveOver(cell(window.get(), 26));
+    QCOMPARE(counter.take(), QList<int> {26});
+    for (const QPoint within : {QPoint(1, 0), QPoint(2, 1), QPoint(-3, 2)}) {
+        moveOver(cell(window.get(), 26), within);
+        QCOMPARE(counter.take(), QList<int>());
+    }
+    QCOMPARE(redCells(window.get()), QList<int> {26});
 }
 
 // From the keyboard's cell, each key in turn; the keyboard ends on the cell, which
@@ -367,12 +385,12 @@ void tst_Table::keysMoveAsTheEyeReads()
     QFETCH(int, to);
     auto window = openWindow();
     enterCells(window.get(), from);
-    QCOMPARE(focused(), QStringLiteral("cells %1").arg(from));
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(from));
     for (const int key : keys)
         typeKey(window.get(), Qt::Key(key));
-    QCOMPARE(focused(), QStringLiteral("cells %1").arg(to));
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(to));
     QCOMPARE(redCells(window.get()), QList<int> {to});
-    QCOMPARE(cellsOffTheirColour(window.get()), QList<int> {to});
+    QCOMPARE(cellsOffTheirColor(window.get()), QList<int> {to});
     QCOMPARE(pixel(window.get(), backgroundOf(cell(window.get(), to))), red);
 }
 
@@ -382,10 +400,10 @@ void tst_Table::aHeldKeyMovesAtEachRepeat()
     auto window = openWindow();
     enterCells(window.get(), 19);
     holdKey(Qt::Key_Right, 5);
-    QCOMPARE(focused(), QString("cells 25"));
+    QCOMPARE(focused(), QString("cell25"));
     QCOMPARE(redCells(window.get()), QList<int> {25});
     holdKey(Qt::Key_Down, 3);
-    QCOMPARE(focused(), QString("cells 60"));
+    QCOMPARE(focused(), QString("cell60"));
     QCOMPARE(redCells(window.get()), QList<int> {60});
 }
 
@@ -426,7 +444,7 @@ void tst_Table::enteringStartsOnTheCardsElement()
     click(control(window.get(), "valueBox"));
     QCOMPARE(redCells(window.get()), QList<int>());
     typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focused(), QStringLiteral("cells %1").arg(enters));
+    QCOMPARE(focused(), QStringLiteral("cell%1").arg(enters));
     QCOMPARE(redCells(window.get()), QList<int> {enters});
 }
 
@@ -452,8 +470,8 @@ void tst_Table::enterAndSpaceOpenWhatAClickOpens()
     for (const Qt::Key step : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
         typeKey(window.get(), step);
-    QCOMPARE(focused(), QString("cells 26"));
-    QSignalSpy clicks(cell(window.get(), 26)->array(), &ui::LabelArray::clicked);
+    QCOMPARE(focused(), QString("cell26"));
+    QSignalSpy clicks(cell(window.get(), 26)->group(), &QButtonGroup::idClicked);
     pressRow(window.get(), key, repeats);
     QCOMPARE(clicks, (QList<QVariantList> {{26}}));
     QCOMPARE(viewShown(window.get()), QString("card"));
@@ -507,7 +525,7 @@ void tst_Table::oneRedCellForThePointerAndTheKeyboard()
         } else
             typeKey(window.get(), keys.value(step));
         QCOMPARE(redCells(window.get()), reds[at]);
-        QCOMPARE(cellsOffTheirColour(window.get()), reds[at]);
+        QCOMPARE(cellsOffTheirColor(window.get()), reds[at]);
     }
 }
 

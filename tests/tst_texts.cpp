@@ -5,9 +5,10 @@
 #include "harness.h"
 
 #include "texts/articles.h"
-#include "toolkit/frame.h"
 #include "toolkit/label.h"
-#include "toolkit/textbox.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/readonlytextedit.h"
+#include "toolkit/titledpanel.h"
 
 namespace {
 
@@ -36,26 +37,26 @@ std::unique_ptr<MainWindow> windowOnTheTitles()
     return window;
 }
 
-ui::LockedTextBox *articleBox(const QWidget *window)
+ReadOnlyTextEdit *articleBox(const QWidget *window)
 {
-    return control<ui::LockedTextBox>(window, "articleBox");
+    return control<ReadOnlyTextEdit>(window, "articleBox");
 }
 
-QString titleColours(const QWidget *window)
+QString titleColors(const QWidget *window)
 {
-    QStringList colours;
+    QStringList colors;
     for (int index = 0; index < articleCount; ++index)
-        colours << title(window, index)->textColour().name();
-    return colours.join(u' ');
+        colors << title(window, index)->textColor().name();
+    return colors.join(u' ');
 }
 
-// The colours all ten titles should show, with one of them red, or none for -1.
-QString expectedColours(int red)
+// The colors all ten titles should show, with one of them red, or none for -1.
+QString expectedColors(int red)
 {
-    QStringList colours;
+    QStringList colors;
     for (int index = 0; index < articleCount; ++index)
-        colours << (index == red ? highlight : black).name();
-    return colours.join(u' ');
+        colors << (index == red ? highlight : black).name();
+    return colors.join(u' ');
 }
 
 // Pixels drawn in the red of a highlighted title, counted on a grab of the window.
@@ -65,23 +66,23 @@ int redPixels(QWidget *window, QRect area)
     int red = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            red += colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+            const QColor color = image.pixelColor(x, y);
+            red += color.red() > 200 && color.green() < 80 && color.blue() < 80;
         }
     return red;
 }
 
-// Sets the application's text colour for as long as it lives, so that the toolkit's
+// Sets the application's text color for as long as it lives, so that the toolkit's
 // default can be told apart from the black that the highlight sets.
-class DefaultTextColour {
+class DefaultTextColor {
 public:
-    explicit DefaultTextColour(const QColor &colour)
+    explicit DefaultTextColor(const QColor &color)
     {
         QPalette changed = saved_;
-        changed.setColor(QPalette::WindowText, colour);
+        changed.setColor(QPalette::WindowText, color);
         QApplication::setPalette(changed);
     }
-    ~DefaultTextColour() { QApplication::setPalette(saved_); }
+    ~DefaultTextColor() { QApplication::setPalette(saved_); }
 
 private:
     QPalette saved_ = QApplication::palette();
@@ -99,8 +100,8 @@ private slots:
     void eachTitleOpensItsBody_data() { articles(); }
     void eachTitleOpensItsBody();
     void articleView();
-    void defaultColourUntilTheFirstMove_data();
-    void defaultColourUntilTheFirstMove();
+    void defaultColorUntilTheFirstMove_data();
+    void defaultColorUntilTheFirstMove();
     void highlightFollowsThePointer();
     void backKeepsTitleAndBody();
     void reopeningRestoresTheWholeBody_data();
@@ -207,7 +208,7 @@ void tst_Texts::titles()
     QFETCH(QString, caption);
     QFETCH(int, top);
     auto window = windowOnTheTitles();
-    ui::Label *label = title(window.get(), index);
+    LabelButton *label = title(window.get(), index);
     QVERIFY(shown(label));
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->pos(), QPoint(8, top / 15));
@@ -261,7 +262,7 @@ void tst_Texts::eachTitleOpensItsBody()
     auto window = windowOnTheTitles();
     click(title(window.get(), index));
     QCOMPARE(viewShown(window.get()), QString("article"));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), caption);
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), caption);
     const QString shown = articleText(window.get());
     QVERIFY2(shown.startsWith(begins), qPrintable(shown.left(begins.size())));
     QVERIFY2(shown.endsWith(ends), qPrintable(shown.right(ends.size())));
@@ -271,14 +272,14 @@ void tst_Texts::articleView()
 {
     auto window = windowOnTheTitles();
     click(title(window.get(), 2));
-    auto *articleTitle = control<ui::Label>(window.get(), "articleTitle");
+    auto *articleTitle = control<Label>(window.get(), "articleTitle");
     QCOMPARE(placeInWindow(articleTitle).topLeft(), QPoint(16, 24));
     QCOMPARE(articleTitle->width(), articleTitle->sizeHint().width());
-    QCOMPARE(articleTitle->textColour(), highlight);
+    QCOMPARE(articleTitle->textColor(), highlight);
     QCOMPARE(QFontInfo(articleTitle->font()).pixelSize(), 13);
     QVERIFY(redPixels(window.get(), placeInWindow(articleTitle)) > 0);
 
-    ui::LockedTextBox *box = articleBox(window.get());
+    ReadOnlyTextEdit *box = articleBox(window.get());
     QCOMPARE(placeInWindow(box), QRect(16, 40, 289, 241));
     QCOMPARE(QFontInfo(box->font()).pixelSize(), 11);
     // The longest article wraps at the box's width and scrolls down, never across.
@@ -289,7 +290,7 @@ void tst_Texts::articleView()
     QCOMPARE(box->verticalScrollBar()->value(), 0);
 }
 
-void tst_Texts::defaultColourUntilTheFirstMove_data()
+void tst_Texts::defaultColorUntilTheFirstMove_data()
 {
     QTest::addColumn<int>("over");
     QTest::addColumn<int>("red");
@@ -298,51 +299,51 @@ void tst_Texts::defaultColourUntilTheFirstMove_data()
     QTest::newRow("first move over a title") << 7 << 7;
 }
 
-void tst_Texts::defaultColourUntilTheFirstMove()
+void tst_Texts::defaultColorUntilTheFirstMove()
 {
     QFETCH(int, over);
     QFETCH(int, red);
     const QColor blue(0x00, 0x00, 0x80);
-    const DefaultTextColour defaultColour(blue);
+    const DefaultTextColor defaultColor(blue);
     auto window = windowOnTheTitles();
     QStringList defaults;
     for (int index = 0; index < articleCount; ++index)
         defaults << blue.name();
-    QCOMPARE(titleColours(window.get()), defaults.join(u' '));
+    QCOMPARE(titleColors(window.get()), defaults.join(u' '));
 
     if (over < 0)
         moveTo(window.get(), titlesBackground);
     else
         moveOver(title(window.get(), over));
-    QCOMPARE(titleColours(window.get()), expectedColours(red));
+    QCOMPARE(titleColors(window.get()), expectedColors(red));
 }
 
 void tst_Texts::highlightFollowsThePointer()
 {
     auto window = windowOnTheTitles();
     moveOver(title(window.get(), 3));
-    QCOMPARE(titleColours(window.get()), expectedColours(3));
+    QCOMPARE(titleColors(window.get()), expectedColors(3));
     QVERIFY(redPixels(window.get(), placeInWindow(title(window.get(), 3))) > 0);
     QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), 5))), 0);
 
     moveOver(title(window.get(), 5), QPoint(-10, 2));
-    QCOMPARE(titleColours(window.get()), expectedColours(5));
+    QCOMPARE(titleColors(window.get()), expectedColors(5));
     QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), 3))), 0);
     QVERIFY(redPixels(window.get(), placeInWindow(title(window.get(), 5))) > 0);
 
     // Off the frame the last title under the pointer stays red.
     moveOver(control(window.get(), "makersMark"));
-    QCOMPARE(titleColours(window.get()), expectedColours(5));
+    QCOMPARE(titleColors(window.get()), expectedColors(5));
     moveOver(control(window.get(), "textsButton"));
-    QCOMPARE(titleColours(window.get()), expectedColours(5));
+    QCOMPARE(titleColors(window.get()), expectedColors(5));
 
     moveTo(window.get(), titlesBackground);
-    QCOMPARE(titleColours(window.get()), expectedColours(-1));
+    QCOMPARE(titleColors(window.get()), expectedColors(-1));
     moveOver(title(window.get(), 9));
-    QCOMPARE(titleColours(window.get()), expectedColours(9));
+    QCOMPARE(titleColors(window.get()), expectedColors(9));
     // From the last title straight into the frame just below it.
     moveTo(window.get(), placeInWindow(title(window.get(), 9)).bottomLeft() + QPoint(4, 3));
-    QCOMPARE(titleColours(window.get()), expectedColours(-1));
+    QCOMPARE(titleColors(window.get()), expectedColors(-1));
 }
 
 void tst_Texts::backKeepsTitleAndBody()
@@ -355,15 +356,15 @@ void tst_Texts::backKeepsTitleAndBody()
     click(control(window.get(), "backButton"));
     QCOMPARE(viewShown(window.get()), QString("titles"));
     QCOMPARE(control<QPushButton>(window.get(), "textsButton")->text(), QString("Tavola"));
-    QCOMPARE(titleColours(window.get()), expectedColours(6));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
+    QCOMPARE(titleColors(window.get()), expectedColors(6));
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
     QCOMPARE(articleText(window.get()), activitySeriesBody);
 
     // Back on the table and again on the titles, nothing of the article is lost.
     click(control(window.get(), "textsButton"));
     click(control(window.get(), "textsButton"));
-    QCOMPARE(titleColours(window.get()), expectedColours(6));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
+    QCOMPARE(titleColors(window.get()), expectedColors(6));
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
     QCOMPARE(articleText(window.get()), activitySeriesBody);
 }
 
@@ -382,12 +383,12 @@ void tst_Texts::reopeningRestoresTheWholeBody()
 {
     QFETCH(QList<int>, opened);
     auto window = windowOnTheTitles();
-    ui::LockedTextBox *box = articleBox(window.get());
+    ReadOnlyTextEdit *box = articleBox(window.get());
     QMap<int, QString> firstShown;
     for (int article : opened) {
         click(title(window.get(), article));
         if (!firstShown.contains(article))
-            firstShown.insert(article, box->text());
+            firstShown.insert(article, box->toPlainText());
         // Read to the end before going back.
         click(box->viewport());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
@@ -396,8 +397,8 @@ void tst_Texts::reopeningRestoresTheWholeBody()
     }
     click(title(window.get(), opened.last()));
     QCOMPARE(
-        control<ui::Label>(window.get(), "articleTitle")->text(), title(window.get(), opened.last())->text());
-    QCOMPARE(box->text(), firstShown.value(opened.last()));
+        control<Label>(window.get(), "articleTitle")->text(), title(window.get(), opened.last())->text());
+    QCOMPARE(box->toPlainText(), firstShown.value(opened.last()));
     QCOMPARE(box->verticalScrollBar()->value(), 0);
 }
 
@@ -405,11 +406,11 @@ void tst_Texts::articleCannotBeChangedButCanBeCopied()
 {
     auto window = windowOnTheTitles();
     click(title(window.get(), 0));
-    ui::LockedTextBox *box = articleBox(window.get());
+    ReadOnlyTextEdit *box = articleBox(window.get());
     click(box->viewport());
     QCOMPARE(QApplication::focusWidget(), box);
     QWidget *focus = QApplication::focusWidget();
-    const QString body = box->text();
+    const QString body = box->toPlainText();
 
     QTest::keyClicks(focus, "Cloro");
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Space})
@@ -426,7 +427,7 @@ void tst_Texts::articleCannotBeChangedButCanBeCopied()
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("é"));
     QApplication::sendEvent(focus, &composed);
-    QCOMPARE(box->text(), body);
+    QCOMPARE(box->toPlainText(), body);
 
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(box->textCursor().selectedText(), body);
@@ -465,8 +466,8 @@ void tst_Texts::keysMoveAmongTheTitles()
     enterTitles(window.get());
     for (const int key : keys)
         pressRow(window.get(), key, repeats);
-    QCOMPARE(focused(), QStringLiteral("titles %1").arg(to));
-    QCOMPARE(titleColours(window.get()), expectedColours(to));
+    QCOMPARE(focused(), QStringLiteral("title%1").arg(to));
+    QCOMPARE(titleColors(window.get()), expectedColors(to));
     for (int index = 0; index < articleCount; ++index)
         QCOMPARE(redPixels(window.get(), placeInWindow(title(window.get(), index))) > 0, index == to);
 }
@@ -492,19 +493,19 @@ void tst_Texts::enterAndSpaceOpenWhatAClickOpens()
     auto window = openWindow();
     enterTitles(window.get());
     holdKey(Qt::Key_Down, 5);
-    QSignalSpy clicks(title(window.get(), 6)->array(), &ui::LabelArray::clicked);
+    QSignalSpy clicks(title(window.get(), 6)->group(), &QButtonGroup::idClicked);
     pressRow(window.get(), key, repeats);
     QCOMPARE(clicks, (QList<QVariantList> {{6}}));
     QCOMPARE(viewShown(window.get()), QString("article"));
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), QString("Serie di attività"));
     QCOMPARE(articleText(window.get()), activitySeriesBody);
     QCOMPARE(snapshot(window.get()), afterTheClick);
 
     click(control(window.get(), "backButton"));
-    QCOMPARE(titleColours(window.get()), expectedColours(-1));
+    QCOMPARE(titleColors(window.get()), expectedColors(-1));
     typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focused(), QString("titles 6"));
-    QCOMPARE(titleColours(window.get()), expectedColours(6));
+    QCOMPARE(focused(), QString("title6"));
+    QCOMPARE(titleColors(window.get()), expectedColors(6));
 }
 
 // Steps, each followed by the title then red, -1 for none: "enter" (Tab from
@@ -540,7 +541,7 @@ void tst_Texts::oneRedTitleForThePointerAndTheKeyboard()
             typeKey(window.get(), Qt::Key_Tab);
         else
             typeKey(window.get(), Qt::Key_Down);
-        QCOMPARE(titleColours(window.get()), expectedColours(reds[at]));
+        QCOMPARE(titleColors(window.get()), expectedColors(reds[at]));
     }
 }
 

@@ -27,7 +27,7 @@ const QStringList articleBoxEntries {"Copia", "Seleziona tutto"};
 void bringIntoView(QWidget *window, const QByteArray &name)
 {
     if (name == comparisonListName) {
-        pick(control<ui::FocusWheelComboBox>(window, propertyListName), QStringLiteral("Numero atomico"));
+        pick(control<FocusWheelComboBox>(window, propertyListName), QStringLiteral("Numero atomico"));
     } else if (name == articleBoxName) {
         openArticle(window, 0);
     }
@@ -174,7 +174,7 @@ void ToolkitBehaviour::wheelOverList()
     QFETCH(bool, comparisonShownAfter);
     auto window = openWindow();
     bringIntoView(window.get(), name);
-    auto *list = control<ui::FocusWheelComboBox>(window.get(), name);
+    auto *list = control<FocusWheelComboBox>(window.get(), name);
     pick(list, entry);
     // The user clicks the list's edit field, or the search box to type a value.
     click(focused ? list->lineEdit() : control(window.get(), searchBoxName));

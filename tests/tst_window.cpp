@@ -3,9 +3,10 @@
 
 #include "harness.h"
 
-#include "toolkit/frame.h"
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/titledpanel.h"
 
 class tst_Window : public QObject {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void tabPassesOverHiddenControls();
     void tabReachesTheCellsAndTitlesLast_data();
     void tabReachesTheCellsAndTitlesLast();
+    void cellsAndTitlesKeepNoTextDocument();
 };
 
 void tst_Window::captionSizeAndBorder()
@@ -80,7 +82,7 @@ void tst_Window::places()
     QCOMPARE(placeInWindow(widget), pixels);
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), caption);
-    if (auto *label = qobject_cast<ui::Label *>(widget))
+    if (auto *label = qobject_cast<Label *>(widget))
         QCOMPARE(label->text(), caption);
 }
 
@@ -88,17 +90,18 @@ void tst_Window::opensOnTheTableView()
 {
     auto window = openWindow();
     QCOMPARE(viewShown(window.get()), QString("table"));
-    QCOMPARE(
-        control<ui::Frame>(window.get(), "tableFrame")->title(), QString("Sistema periodico degli elementi"));
-    QCOMPARE(control<ui::Frame>(window.get(), "cardFrame")->title(), QString("Elemento"));
-    QCOMPARE(control<ui::Frame>(window.get(), "titlesFrame")->title(), QString("Testi"));
-    QCOMPARE(control<ui::Frame>(window.get(), "articleFrame")->title(), QString("Articolo"));
-    // The mark lies above the position bar, which lies above its track.
+    QCOMPARE(control<TitledPanel>(window.get(), "tableFrame")->title(),
+        QString("Sistema periodico degli elementi"));
+    QCOMPARE(control<TitledPanel>(window.get(), "cardFrame")->title(), QString("Elemento"));
+    QCOMPARE(control<TitledPanel>(window.get(), "titlesFrame")->title(), QString("Testi"));
+    QCOMPARE(control<TitledPanel>(window.get(), "articleFrame")->title(), QString("Articolo"));
+    // The mark lies above the card's position bar, whose thumb lies above its track.
+    QWidget *card = control(window.get(), "thumb")->parentWidget();
+    QCOMPARE(control(window.get(), "track")->parentWidget(), card);
+    const QWidgetList onCard = card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(onCard.indexOf(control(window.get(), "track")) < onCard.indexOf(control(window.get(), "thumb")));
     const QWidgetList children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QVERIFY(
-        children.indexOf(control(window.get(), "track")) < children.indexOf(control(window.get(), "thumb")));
-    QVERIFY(children.indexOf(control(window.get(), "thumb"))
-        < children.indexOf(control(window.get(), "makersMark")));
+    QVERIFY(children.indexOf(card) < children.indexOf(control(window.get(), "makersMark")));
 }
 
 void tst_Window::fonts()
@@ -174,7 +177,7 @@ void tst_Window::onlyALeftClickOverTheControlOpens()
     QTest::mouseRelease(window->windowHandle(), button, {}, release);
     QCOMPARE(viewShown(window.get()), view);
     QCOMPARE(cardCaptions(window.get()).first(), cardName);
-    QCOMPARE(control<ui::Label>(window.get(), "articleTitle")->text(), articleTitle);
+    QCOMPARE(control<Label>(window.get(), "articleTitle")->text(), articleTitle);
     if (articleTitle == "Metalli")
         QVERIFY(articleText(window.get()).startsWith("Un metallo è un elemento i cui atomi"));
     else
@@ -240,20 +243,20 @@ void tst_Window::tabReachesTheCellsAndTitlesLast_data()
     QTest::addColumn<QStringList>("visited");
     QTest::newRow("table") << "table" << false
                            << QStringList {"valueBox", "searchButton", "propertyList", "resetButton",
-                                  "hintButton", "textsButton", "cells 1", "valueBox"};
+                                  "hintButton", "textsButton", "cell1", "valueBox"};
     QTest::newRow("table, backwards") << "table" << true
-                                      << QStringList {"valueBox", "cells 1", "textsButton", "hintButton",
+                                      << QStringList {"valueBox", "cell1", "textsButton", "hintButton",
                                              "resetButton", "propertyList", "searchButton", "valueBox"};
     // The cells' stop moves to the element the card showed; the focus of "Indietro",
     // which hides, goes on to the value box.
     QTest::newRow("table after iron's card")
         << "table after iron's card" << false
         << QStringList {"valueBox", "searchButton", "propertyList", "resetButton", "hintButton",
-               "textsButton", "cells 26", "valueBox"};
+               "textsButton", "cell26", "valueBox"};
     QTest::newRow("titles") << "titles" << false
-                            << QStringList {"textsButton", "titles 0", "hintButton", "textsButton"};
+                            << QStringList {"textsButton", "title0", "hintButton", "textsButton"};
     QTest::newRow("titles, backwards")
-        << "titles" << true << QStringList {"textsButton", "hintButton", "titles 0", "textsButton"};
+        << "titles" << true << QStringList {"textsButton", "hintButton", "title0", "textsButton"};
 }
 
 void tst_Window::tabReachesTheCellsAndTitlesLast()
@@ -274,6 +277,29 @@ void tst_Window::tabReachesTheCellsAndTitlesLast()
         went << focused();
     }
     QCOMPARE(went, visited);
+}
+
+// Text that the user cannot select needs no text document, which would cost a cell or
+// a title that has had the focus some 16 KiB; QLabel makes one for a label that takes
+// the focus.
+void tst_Window::cellsAndTitlesKeepNoTextDocument()
+{
+    auto window = openWindow();
+    enterCells(window.get(), 26);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Home})
+        typeKey(window.get(), key);
+    QCOMPARE(focused(), QString("cell37"));
+    openTitles(window.get());
+    control(window.get(), "hintButton")->setFocus(Qt::TabFocusReason);
+    typeKey(window.get(), Qt::Key_Tab);
+    typeKey(window.get(), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("title0"));
+    typeKey(window.get(), Qt::Key_Down);
+    QCOMPARE(focused(), QString("title1"));
+    for (int index = 1; index <= lastElement; ++index)
+        QCOMPARE(cell(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
+    for (int index = 0; index < 10; ++index)
+        QCOMPARE(title(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
 }
 
 TAVOLA_TEST_MAIN(tst_Window)

@@ -1,9 +1,10 @@
 // The reference windows' layout: the program's controls at the program's places, in
-// its fonts and colours, written out once for the bare window, made of the toolkit's
+// its fonts and colors, written out once for the bare window, made of the toolkit's
 // classes, and for the plain window, made of Qt's own widgets.
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "toolkit/appearance.h"
 #include "toolkit/twips.h"
 
 #include <QColor>
@@ -27,14 +28,6 @@ inline constexpr std::array<std::pair<int, const char *>, 9> grid = {{
     {2520, "-  -  -  -  Th Pa U  Np Pu Am Cm Bk Cf Es Fm Md No Lr"},
 }};
 
-// In the order of the catalogue's categories.
-inline constexpr std::array<QColor, 4> categoryColours = {
-    QColor(0xFF, 0xFF, 0x00),
-    QColor(0xFF, 0x80, 0x00),
-    QColor(0xFF, 0xC0, 0xC0),
-    QColor(0x00, 0xC0, 0xC0),
-};
-
 inline std::array<QRect, catalogueRows> cellPlaces()
 {
     std::array<QRect, catalogueRows> places {};
@@ -43,7 +36,7 @@ inline std::array<QRect, catalogueRows> cellPlaces()
         for (int column = 0; column < symbols.size(); ++column)
             for (int index = 1; index <= lastElement; ++index)
                 if (symbols[column] == catalogue[index].text(Field::symbol))
-                    places[index] = twipsToPixels(120 + 240 * column, top, 255, 255);
+                    places[index] = TwipsRect {120 + 240 * column, top, 255, 255}.pixels();
     }
     return places;
 }
@@ -56,13 +49,13 @@ struct Control {
     Kind kind;
     const char *name;
     int frame; // -1 for the window itself
-    QRect place;
+    TwipsRect place;
     const char *caption;
     bool shown;
     double points = 0; // 0 for the default font
     bool bold = false;
     bool centred = false;
-    QColor colour = {}; // a label's text or a shape's fill; none for the default
+    QColor color = {}; // a label's text or a shape's fill; none for the default
 };
 
 enum View { tableView, cardView, titlesView, articleView };
@@ -129,9 +122,9 @@ inline constexpr std::array<FrameRow, 4> frames = {{
 }};
 
 inline constexpr QSize windowSize(twipsToPixels(4800), twipsToPixels(5010));
-inline constexpr QRect framePlace = twipsToPixels(120, 120, 4575, 4215);
-inline constexpr QPoint separatorFrom(860, 1680); // in twips
-inline constexpr QPoint separatorTo(860, 2160);
+inline constexpr QRect framePlace = TwipsRect {120, 120, 4575, 4215}.pixels();
+inline constexpr TwipsPoint separatorFrom {860, 1680};
+inline constexpr TwipsPoint separatorTo {860, 2160};
 inline constexpr int separatorWidth = 2; // in pixels
 inline constexpr double captionPoints = 9.75;
 

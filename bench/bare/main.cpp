@@ -1,7 +1,7 @@
 // The bare reference window, started as the program starts.
 #include "barewindow.h"
 
-#include "toolkit/appearance.h"
+#include "window/application.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int, char *argv[])
 {
     static int argumentCount = 1;
     QApplication app(argumentCount, argv);
-    prepareApplication();
+    setUpApplication();
     BareWindow window;
     window.show();
     return app.exec();

@@ -370,7 +370,7 @@ void events(Bench &bench, Report &report)
             throw std::runtime_error(name + " missing from the event benchmarks");
         return Row {what, unit, found->second.first, found->second.second, target, limit, decimals};
     };
-    // A move from cell to cell must repaint the two cells whose colour changes, which
+    // A move from cell to cell must repaint the two cells whose color changes, which
     // the bare window, having no behaviour, never does; its time is held against the
     // bare window repainting the same two cells, and shown against the plain move.
     const struct {

@@ -4,9 +4,9 @@
 // of "cerca". Prints one line per figure for the driver (bench/driver):
 //   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
 #include "bare/barewindow.h"
-#include "toolkit/appearance.h"
-#include "toolkit/label.h"
+#include "catalogue/catalogue.h"
 #include "toolkit/messagebox.h"
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QtTest>
@@ -40,12 +40,25 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The table's cells, from hydrogen on.
+QList<QWidget *> cellsOf(const QWidget *window)
+{
+    QList<QWidget *> cells;
+    for (int index = 1; index <= lastElement; ++index) {
+        auto *cell = window->findChild<QWidget *>(QStringLiteral("cell%1").arg(index));
+        if (!cell)
+            qFatal("no cell %d", index);
+        cells << cell;
+    }
+    return cells;
+}
+
 // Counts the paint events of the table's cells.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
+        for (QWidget *cell : cellsOf(window))
             cell->installEventFilter(this);
     }
 
@@ -61,10 +74,8 @@ protected:
 
 QPoint centreOf(const QWidget *window, int index)
 {
-    for (const ui::Label *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
-        if (cell->index() == index)
-            return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
-    qFatal("no cell %d", index);
+    const QWidget *cell = cellsOf(window).at(index - 1);
+    return QRect(cell->mapTo(window, QPoint(0, 0)), cell->size()).center();
 }
 
 struct PerMove {
@@ -87,12 +98,12 @@ PerMove movesBetween(QWidget *window, QPoint from, QPoint to, int moves)
 }
 
 // Stands in for a hover on the bare window: the cell under the pointer and the one
-// it has left are repainted, as the program must repaint them, with no colour set.
+// it has left are repainted, as the program must repaint them, with no color set.
 class RepaintUnderPointer : public QObject {
 public:
     explicit RepaintUnderPointer(const QWidget *window)
     {
-        for (QObject *cell : window->findChildren<ui::Label *>(QStringLiteral("cells")))
+        for (QWidget *cell : cellsOf(window))
             cell->installEventFilter(this);
     }
 
@@ -198,7 +209,7 @@ double boxAlone(QWidget *window)
         answerTheBox(window);
         QElapsedTimer clock;
         clock.start();
-        ui::showMessage(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
+        showMessage(window, QStringLiteral("La ricerca non ha dato esiti positivi"));
         QCoreApplication::processEvents();
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
     }
@@ -233,7 +244,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    prepareApplication();
+    setUpApplication();
     BareWindow bare;
     MainWindow program;
     for (QWidget *window : {static_cast<QWidget *>(&bare), static_cast<QWidget *>(&program)}) {

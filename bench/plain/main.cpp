@@ -1,5 +1,5 @@
 // The plain reference window: the bare window's controls at the same places, in the
-// same fonts and colours, made of Qt's own widgets alone (labels, push buttons, combo
+// same fonts and colors, made of Qt's own widgets alone (labels, push buttons, combo
 // boxes, line edits, a plain text edit, group boxes and frames) in Qt's "Windows"
 // style, with none of the program's classes, no translation and no icon. What the
 // bare window costs beyond it is the cost of the toolkit layer.
@@ -27,18 +27,18 @@ QFont font(double points, bool bold = false)
     return chosen;
 }
 
-void fill(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+void fill(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette changed = widget->palette();
-    changed.setColor(role, colour);
+    changed.setColor(role, color);
     widget->setPalette(changed);
 }
 
-QWidget *filled(QWidget *parent, const QColor &colour)
+QWidget *filled(QWidget *parent, const QColor &color)
 {
     auto *area = new QFrame(parent);
     area->setAutoFillBackground(true);
-    fill(area, QPalette::Window, colour);
+    fill(area, QPalette::Window, color);
     return area;
 }
 
@@ -51,8 +51,8 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         label->setTextFormat(Qt::PlainText);
         if (control.centred)
             label->setAlignment(Qt::AlignCenter);
-        if (control.colour.isValid())
-            fill(label, QPalette::WindowText, control.colour);
+        if (control.color.isValid())
+            fill(label, QPalette::WindowText, control.color);
         return label;
     }
     case Kind::button:
@@ -72,7 +72,7 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         return box;
     }
     case Kind::shape:
-        return filled(parent, control.colour);
+        return filled(parent, control.color);
     }
     return nullptr;
 }
@@ -108,12 +108,10 @@ int main(int, char *argv[])
         cell->setFont(QApplication::font());
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
-        fill(cell, QPalette::Window, layout::categoryColours[int(catalogue[index].category)]);
+        fill(cell, QPalette::Window, categoryColor(catalogue[index].category));
         cell->setGeometry(places[index]);
     }
-    const QRect line
-        = QRect(QPoint(twipsToPixels(layout::separatorFrom.x()), twipsToPixels(layout::separatorFrom.y())),
-            QPoint(twipsToPixels(layout::separatorTo.x()), twipsToPixels(layout::separatorTo.y())));
+    const QRect line = QRect(layout::separatorFrom.pixels(), layout::separatorTo.pixels());
     filled(frames[layout::tableView], Qt::black)
         ->setGeometry(
             line.left() - layout::separatorWidth / 2, line.top(), layout::separatorWidth, line.height() - 1);
@@ -121,7 +119,7 @@ int main(int, char *argv[])
     for (const layout::Control &control : layout::controls) {
         QWidget *parent = control.frame < 0 ? &window : static_cast<QWidget *>(frames[control.frame]);
         QWidget *created = make(control, parent);
-        created->setGeometry(twipsToPixels(control.place));
+        created->setGeometry(control.place.pixels());
         created->setFont(control.points > 0 ? font(control.points, control.bold) : QApplication::font());
         created->setVisible(control.shown);
     }

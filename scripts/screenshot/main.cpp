@@ -5,12 +5,14 @@
 //   build/screenshot docs/finestra@2x.png 2
 //   build/screenshot card.png 1 card
 // The views: table (as it opens), card (the card of iron), legend (that card with its
-// legend showing), titles, and article (the first article).
-#include "toolkit/appearance.h"
-#include "toolkit/label.h"
+// legend showing), titles, article (the first article), marks (the table after three
+// searches by name) and keyboard (the table with the keyboard on a cell).
+#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -26,24 +28,44 @@ void clickOn(QWidget *control)
     }
 }
 
-QWidget *member(const MainWindow &window, const char *array, int index)
+QWidget *named(const MainWindow &window, const QString &name)
 {
-    for (ui::Label *label : window.findChildren<ui::Label *>(QString::fromLatin1(array)))
-        if (label->index() == index)
-            return label;
-    qFatal("no %s(%d)", array, index);
+    if (auto *found = window.findChild<QWidget *>(name))
+        return found;
+    qFatal("no %s", qPrintable(name));
+}
+
+// A press and a release of the key, to whatever has the focus.
+void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
 }
 
 bool bringUp(MainWindow &window, const QString &view)
 {
     if (view == QLatin1String("card") || view == QLatin1String("legend")) {
-        clickOn(member(window, "cells", 26));
+        clickOn(named(window, QStringLiteral("cell26")));
         if (view == QLatin1String("legend"))
-            clickOn(window.findChild<QWidget *>(QStringLiteral("legendButton")));
+            clickOn(named(window, QStringLiteral("legendButton")));
     } else if (view == QLatin1String("titles") || view == QLatin1String("article")) {
-        clickOn(window.findChild<QWidget *>(QStringLiteral("textsButton")));
+        clickOn(named(window, QStringLiteral("textsButton")));
         if (view == QLatin1String("article"))
-            clickOn(member(window, "titles", 0));
+            clickOn(named(window, QStringLiteral("title0")));
+    } else if (view == QLatin1String("marks")) {
+        auto *valueBox = qobject_cast<QLineEdit *>(named(window, QStringLiteral("valueBox")));
+        for (const QString &name :
+            {QStringLiteral("ferro"), QStringLiteral("idrogeno"), QStringLiteral("uranio")}) {
+            valueBox->setText(name);
+            clickOn(named(window, QStringLiteral("searchButton")));
+        }
+    } else if (view == QLatin1String("keyboard")) {
+        named(window, QStringLiteral("valueBox"))->setFocus();
+        typeKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+            typeKey(key);
     } else if (view != QLatin1String("table")) {
         return false;
     }
@@ -56,7 +78,7 @@ bool bringUp(MainWindow &window, const QString &view)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || argc > 4) {
-        qWarning("usage: screenshot FILE.png [RATIO [table|card|legend|titles|article]]");
+        qWarning("usage: screenshot FILE.png [RATIO [table|card|legend|titles|article|marks|keyboard]]");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -64,7 +86,7 @@ int main(int argc, char *argv[])
     if (argc >= 3)
         qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication app(argc, argv);
-    prepareApplication();
+    setUpApplication();
     MainWindow window;
     window.show();
     QApplication::processEvents();

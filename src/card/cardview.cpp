@@ -1,12 +1,11 @@
 #include "card/cardview.h"
 
-#include "catalogue/colours.h"
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
+#include "toolkit/colorbox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -32,12 +31,12 @@ constexpr CardLook valueLook {12, 12, false, flushLeft};
 constexpr CardLook centredValueLook {12, 12, false, centred};
 constexpr CardLook paulingLook {12, 11.25, false, flushLeft};
 
-// One value label of the card: the field it shows, its place in twips, its look and
-// what the legend shows in it. Its tooltip is the name of the field it shows.
+// One value label of the card: the field it shows, its place, its look and what the
+// legend shows in it. Its tooltip is the name of the field it shows.
 struct CardField {
     Field field;
     const char *objectName;
-    QRect place;
+    TwipsRect place;
     CardLook look;
     QStringView legend;
 };
@@ -62,15 +61,22 @@ constexpr std::array<CardField, fieldCount> cardFields = {{
 
 static_assert(inFieldOrder(cardFields));
 
+// The card's atomic number has a fixed color of its own, where the other values take
+// the palette's text color: a change of palette leaves it as it is. It is one step of
+// red off black, so that it never reads as the default and yet looks black.
+constexpr QColor atomicNumberInk(0x01, 0x00, 0x00);
+// How long the legend shows, in milliseconds.
+constexpr int legendMs = 4000;
+
 // The bar's left edge in twips, where the thumb of row 0 stands; it moves one step
 // further right per row.
-constexpr int thumbOrigin = 360;
+constexpr int thumbOrigin = 240;
 constexpr int thumbStep = 36;
 
-// Where the background lies in the frame, and the bar in the window, in pixels.
-constexpr QRect backgroundPlace = twipsToPixels(120, 240, 4335, 3855);
-constexpr QRect trackPlace = twipsToPixels(thumbOrigin, 4320, 4095, 255);
-constexpr QRect thumbPlace = twipsToPixels(thumbOrigin, 4320, 135, 255);
+// In twips, on the frame: the background.
+constexpr TwipsRect backgroundPlace {120, 240, 4335, 3855};
+// In twips, on the view: the thumb.
+constexpr TwipsRect thumbPlace {thumbOrigin, 4200, 135, 255};
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
 // its right end, with what a screen reader says of each.
@@ -82,17 +88,16 @@ struct StripButton {
     QStringView description;
 };
 
-constexpr StripButton previousRow {"previousButton", u"<", twipsToPixels(120, 4320, 255, 255),
+constexpr StripButton previousRow {"previousButton", u"<", TwipsRect {0, 4200, 255, 255}.pixels(),
     u"Elemento precedente", u"Mostra nella scheda l'elemento con il numero atomico precedente"};
-constexpr StripButton nextRow {"nextButton", u">", twipsToPixels(4440, 4320, 255, 255),
+constexpr StripButton nextRow {"nextButton", u">", TwipsRect {4320, 4200, 255, 255}.pixels(),
     u"Elemento successivo", u"Mostra nella scheda l'elemento con il numero atomico successivo"};
-constexpr StripButton legendRow {"legendButton", u"?", twipsToPixels(3960, 4680, 735, 255),
-    u"Legenda della scheda",
+constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
-ui::KeyReportingButton *stripButton(QWidget *window, const StripButton &row)
+KeyReportingButton *stripButton(QWidget *view, const StripButton &row)
 {
-    auto *button = new ui::KeyReportingButton(window, row.name, row.text.toString());
+    auto *button = new KeyReportingButton(view, row.name, row.text.toString());
     button->setGeometry(row.place);
     button->setAccessibleName(row.accessibleName.toString());
     button->setAccessibleDescription(row.description.toString());
@@ -101,62 +106,57 @@ ui::KeyReportingButton *stripButton(QWidget *window, const StripButton &row)
 
 } // namespace
 
-CardView::CardView(ui::Frame *frame, QWidget *window, QWidget *overTheBar)
-    : QObject(frame)
+CardView::CardView(QWidget *parent)
+    : QWidget(parent)
 {
-    background = new ui::Shape(frame, "cardBackground", categoryColour(Category::groups13To18));
-    background->setBorderColour(Qt::black);
-    background->setGeometry(backgroundPlace);
+    setObjectName(QStringLiteral("cardView"));
+    resize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
+    auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
+    frame->resize(viewFrameSize);
+    background = new ColorBox(frame, "cardBackground", categoryColor(Category::groups13To18));
+    background->setBorderColor(Qt::black);
+    background->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
-    // colour show around their text.
+    // color show around their text.
     for (const CardField &field : cardFields) {
-        auto *value = new ui::Label(frame, field.objectName);
-        value->setGeometry(twipsToPixels(field.place));
+        auto *value = new Label(frame, field.objectName);
+        value->setGeometry(field.place.pixels());
         value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
         value->setToolTip(fieldNames[int(field.field)].name.toString());
         values[int(field.field)] = value;
     }
-    values[int(Field::atomicNumber)]->setTextColour(atomicNumberInk);
+    values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    legendTimer = new ui::Timer(this, "legendTimer", legendMs);
-    makeStrip(window, overTheBar);
+    legendTimer = new Timer(this, "legendTimer", legendMs);
+    makeStrip();
 
-    connect(previousButton, &ui::KeyReportingButton::clicked, this, &CardView::stepBack);
-    connect(nextButton, &ui::KeyReportingButton::clicked, this, &CardView::stepForward);
-    connect(previousButton, &ui::KeyReportingButton::keyDown, this, &CardView::keyStepBack);
-    connect(previousButton, &ui::KeyReportingButton::keyUp, this, &CardView::keyStepForward);
-    connect(legendButton, &ui::KeyReportingButton::clicked, this, &CardView::showLegend);
-    connect(legendTimer, &ui::Timer::timeout, this, &CardView::hideLegend);
+    connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
+    connect(nextButton, &KeyReportingButton::clicked, this, &CardView::stepForward);
+    // The release of a key on "<" steps forward: a key held there steps back once per
+    // auto-repeat, and a key tapped that does not click leaves the row as it was.
+    connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
+    connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
+    connect(legendButton, &KeyReportingButton::clicked, this, &CardView::showLegend);
+    connect(legendTimer, &Timer::timeout, this, &CardView::hideLegend);
 
     fill();
 }
 
-// The strip's stacking matters where its controls overlap: the track, the thumb and
-// the label over the bar lie in this order, so the label reads over the thumb, and
-// "<" and ">" lie over the ends of the bar and of the label, which they overlap by a
-// pixel, so that a click there reaches the button.
-void CardView::makeStrip(QWidget *window, QWidget *overTheBar)
+// "<" and ">" lie over the ends of the bar, which they overlap by a pixel, so that a
+// click there reaches the button.
+void CardView::makeStrip()
 {
-    track = new ui::Shape(window, "track", QColor(0xE0, 0xE0, 0xE0));
-    track->setBorderColour(QColor(0xE0, 0xE0, 0xE0));
+    track = new ColorBox(this, "track", QColor(0xE0, 0xE0, 0xE0));
+    track->setBorderColor(QColor(0xE0, 0xE0, 0xE0));
     track->setGeometry(trackPlace);
-    track->stackUnder(overTheBar);
-    thumb = new ui::Shape(window, "thumb", QColor(0x80, 0x80, 0x80));
-    thumb->setGeometry(thumbPlace);
-    thumb->stackUnder(overTheBar);
-    previousButton = stripButton(window, previousRow);
-    nextButton = stripButton(window, nextRow);
-    legendButton = stripButton(window, legendRow);
-}
-
-void CardView::setStripVisible(bool visible)
-{
-    for (QWidget *control :
-        std::initializer_list<QWidget *> {previousButton, nextButton, track, thumb, legendButton})
-        control->setVisible(visible);
+    thumb = new ColorBox(this, "thumb", QColor(0x80, 0x80, 0x80));
+    thumb->setGeometry(thumbPlace.pixels());
+    previousButton = stripButton(this, previousRow);
+    nextButton = stripButton(this, nextRow);
+    legendButton = stripButton(this, legendRow);
 }
 
 QList<QWidget *> CardView::tabOrder() const
@@ -174,7 +174,7 @@ void CardView::open(int element)
 void CardView::fill()
 {
     writeValues();
-    background->setFillColour(categoryColour(catalogue[current].category));
+    background->setFillColor(categoryColor(catalogue[current].category));
 }
 
 // The nine texts of the current row, as the catalogue stores them.
@@ -225,7 +225,7 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    legendTimer->start();
+    legendTimer->startIfIdle();
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
         values[int(field.field)]->setText(field.legend.toString());

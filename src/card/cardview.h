@@ -1,43 +1,39 @@
-// The element card: the nine property texts of one catalogue row over a background in
-// the row's category colour, and the strip under the views that works it: "<" and ">"
-// to step through the rows, the position bar whose thumb marks the row's place, and
-// the "?" whose legend shows the name of each field in place of the values for four
-// seconds.
+// The element card: in its frame, the nine property texts of one catalogue row over a
+// background in the row's category color; under the frame, the strip that works it:
+// "<" and ">" to step through the rows, the position bar whose thumb marks the row's
+// place, and the "?" whose legend shows the name of each field in place of the values.
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "toolkit/twips.h"
 
 #include <QList>
-#include <QObject>
+#include <QWidget>
 
 #include <array>
 
-class QWidget;
-namespace ui {
-class Frame;
 class KeyReportingButton;
 class Label;
-class Shape;
+class ColorBox;
 class Timer;
-} // namespace ui
 
-class CardView : public QObject {
+class CardView : public QWidget {
     Q_OBJECT
 public:
-    // The values go into the frame; the strip goes into the window, its bar under the
-    // label that reads over it.
-    CardView(ui::Frame *frame, QWidget *window, QWidget *overTheBar);
+    explicit CardView(QWidget *parent);
+
+    // On the view, in pixels: the position bar's track, and the legend's "?".
+    static constexpr QRect trackPlace = TwipsRect {240, 4200, 4095, 255}.pixels();
+    static constexpr QRect legendButtonPlace = TwipsRect {3840, 4560, 735, 255}.pixels();
 
     void open(int element);
     int element() const { return current; }
-    // The strip shows with the card and hides with it.
-    void setStripVisible(bool visible);
 
     // The strip's buttons in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
 
 private:
-    void makeStrip(QWidget *window, QWidget *overTheBar);
+    void makeStrip();
     void fill();
     void writeValues();
     void placeThumb();
@@ -51,13 +47,13 @@ private:
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
 
-    ui::Shape *background = nullptr;
-    std::array<ui::Label *, fieldCount> values {};
-    ui::Timer *legendTimer = nullptr;
+    ColorBox *background = nullptr;
+    std::array<Label *, fieldCount> values {};
+    Timer *legendTimer = nullptr;
 
-    ui::Shape *track = nullptr;
-    ui::Shape *thumb = nullptr;
-    ui::KeyReportingButton *previousButton = nullptr;
-    ui::KeyReportingButton *nextButton = nullptr;
-    ui::KeyReportingButton *legendButton = nullptr;
+    ColorBox *track = nullptr;
+    ColorBox *thumb = nullptr;
+    KeyReportingButton *previousButton = nullptr;
+    KeyReportingButton *nextButton = nullptr;
+    KeyReportingButton *legendButton = nullptr;
 };

@@ -56,7 +56,7 @@ template<class Row> constexpr bool inFieldOrder(const std::array<Row, fieldCount
 }
 static_assert(inFieldOrder(fieldNames));
 
-// Each category has a colour of its own, on the table and on the card.
+// Each category has a color of its own, on the table and on the card.
 enum class Category : std::uint8_t {
     groups13To18, // with hydrogen and helium
     groups1And2, // hydrogen aside

@@ -1,55 +1,60 @@
 #include "search/searchpanel.h"
 
 #include "search/search.h"
-#include "table/tableview.h"
 #include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/frame.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/textbox.h"
 #include "toolkit/twips.h"
+#include "toolkit/uncappedlineedit.h"
 
 namespace {
 
-// Where the panel's controls lie, in pixels: the property list and the value box side
-// by side, and under them the comparison list, "Azzera" and "cerca".
+// Where the panel lies on the table's frame, under the grid, and where its controls
+// lie on it, in twips: the property list and the value box side by side, and under
+// them the comparison list, "Azzera" and "cerca".
 struct SearchLayout {
-    QRect propertyList;
-    QRect valueBox;
-    QRect comparisonList;
-    QRect resetButton;
-    QRect searchButton;
+    TwipsRect panel;
+    TwipsRect propertyList;
+    TwipsRect valueBox;
+    TwipsRect comparisonList;
+    TwipsRect resetButton;
+    TwipsRect searchButton;
 };
 
 constexpr SearchLayout searchLayout {
-    twipsToPixels(120, 3000, 2175, 315),
-    twipsToPixels(2400, 3000, 2055, 315),
-    twipsToPixels(120, 3360, 1335, 315),
-    twipsToPixels(1560, 3360, 735, 315),
-    twipsToPixels(2400, 3360, 735, 315),
+    {120, 3000, 4335, 315 + 360},
+    {0, 0, 2175, 315},
+    {2280, 0, 2055, 315},
+    {0, 360, 1335, 315},
+    {1440, 360, 735, 315},
+    {2280, 360, 735, 315},
 };
 
 } // namespace
 
-SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
-    : QObject(frame)
-    , table(table)
+SearchPanel::SearchPanel(QWidget *parent)
+    : QWidget(parent)
 {
-    propertyList = new ui::FocusWheelComboBox(frame, "propertyList");
-    propertyList->setGeometry(searchLayout.propertyList);
+    setObjectName(QStringLiteral("searchPanel"));
+    setGeometry(searchLayout.panel.pixels());
+    // A pointer move between the controls goes on to the frame, as if the panel were
+    // not there.
+    setMouseTracking(true);
+    propertyList = new FocusWheelComboBox(this, "propertyList");
+    propertyList->setGeometry(searchLayout.propertyList.pixels());
     propertyList->setText(QStringLiteral("Nome"));
-    valueBox = new ui::TextBox(frame, "valueBox");
-    valueBox->setGeometry(searchLayout.valueBox);
-    comparisonList = new ui::FocusWheelComboBox(frame, "comparisonList");
-    comparisonList->setGeometry(searchLayout.comparisonList);
+    valueBox = new UncappedLineEdit(this, "valueBox");
+    valueBox->setGeometry(searchLayout.valueBox.pixels());
+    comparisonList = new FocusWheelComboBox(this, "comparisonList");
+    comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new ui::KeyReportingButton(frame, "resetButton", QStringLiteral("Azzera"));
-    resetButton->setGeometry(searchLayout.resetButton);
-    searchButton = new ui::KeyReportingButton(frame, "searchButton", QStringLiteral("cerca"));
-    searchButton->setGeometry(searchLayout.searchButton);
-    announcer = new ui::Announcer(frame, "searchAnnouncer");
+    resetButton = new KeyReportingButton(this, "resetButton", QStringLiteral("Azzera"));
+    resetButton->setGeometry(searchLayout.resetButton.pixels());
+    searchButton = new KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
+    searchButton->setGeometry(searchLayout.searchButton.pixels());
+    announcer = new Announcer(this, "searchAnnouncer");
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -67,9 +72,9 @@ SearchPanel::SearchPanel(ui::Frame *frame, TableView *table)
         QStringLiteral("Toglie l'evidenziazione a tutti gli elementi e cancella il valore da cercare"));
 
     connect(propertyList, &QComboBox::activated, this, &SearchPanel::showComparisonIfNumeric);
-    connect(propertyList, &ui::FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
-    connect(resetButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::reset);
-    connect(searchButton, &ui::KeyReportingButton::clicked, this, &SearchPanel::search);
+    connect(propertyList, &FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
+    connect(resetButton, &KeyReportingButton::clicked, this, &SearchPanel::resetSearch);
+    connect(searchButton, &KeyReportingButton::clicked, this, &SearchPanel::search);
 }
 
 QList<QWidget *> SearchPanel::tabOrder() const
@@ -82,25 +87,23 @@ void SearchPanel::showComparisonIfNumeric()
     comparisonList->setVisible(isNumericProperty(propertyList->text()));
 }
 
-// Marks only ever accumulate; "Azzera" takes them off.
 void SearchPanel::search()
 {
     const SearchResult result
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
-    for (int element : result.found)
-        table->markAsFound(element);
+    emit found(result.found);
     if (!result.found.empty())
         announcer->announce(foundInWords(catalogue, result.found));
     if (result.outcome == Outcome::notANumber)
-        ui::showMessage(valueBox->window(),
+        showMessage(window(),
             QStringLiteral("Il valore scritto non è un numero.\n"
                            "Scrivere il numero con la virgola per i decimali, per esempio 2,5"));
     else if (result.outcome == Outcome::searched && result.found.empty())
-        ui::showMessage(valueBox->window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
+        showMessage(window(), QStringLiteral("La ricerca non ha dato esiti positivi"));
 }
 
-void SearchPanel::reset()
+void SearchPanel::resetSearch()
 {
-    table->clearMarks();
+    emit reset();
     valueBox->setText(QString());
 }

@@ -1,41 +1,44 @@
-// The search panel below the grid: the property list, the comparison list that only
-// the numeric properties show, the value box, "cerca", which marks on the table the
-// elements it finds, and tells a screen reader which, or says that it found none, and
-// "Azzera", which takes every mark off and empties the value box.
+// The search panel under the table's grid: the property list, the comparison list that
+// only the numeric properties show, the value box, "cerca", which reports what it
+// found, tells a screen reader which, or says that it found none, and "Azzera", which
+// empties the value box.
 #pragma once
 
 #include <QList>
-#include <QObject>
+#include <QWidget>
 
-class QWidget;
-class TableView;
-namespace ui {
+#include <vector>
+
 class Announcer;
 class FocusWheelComboBox;
 class KeyReportingButton;
-class Frame;
-class TextBox;
-} // namespace ui
+class UncappedLineEdit;
 
-class SearchPanel : public QObject {
+class SearchPanel : public QWidget {
     Q_OBJECT
 public:
-    SearchPanel(ui::Frame *frame, TableView *table);
+    // Lies on the table's frame, its parent.
+    explicit SearchPanel(QWidget *parent);
 
     // The panel's controls in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
 
+signals:
+    // The elements the search found, none included; found elements stay marked until
+    // a reset.
+    void found(const std::vector<int> &elements);
+    void reset();
+
 private:
     void showComparisonIfNumeric();
     void search();
-    void reset();
+    void resetSearch();
 
-    TableView *table;
-    ui::FocusWheelComboBox *propertyList = nullptr;
-    ui::TextBox *valueBox = nullptr;
-    ui::FocusWheelComboBox *comparisonList = nullptr;
-    ui::KeyReportingButton *resetButton = nullptr;
-    ui::KeyReportingButton *searchButton = nullptr;
+    FocusWheelComboBox *propertyList = nullptr;
+    UncappedLineEdit *valueBox = nullptr;
+    FocusWheelComboBox *comparisonList = nullptr;
+    KeyReportingButton *resetButton = nullptr;
+    KeyReportingButton *searchButton = nullptr;
     // Tells a screen reader what a search found, where the marks alone show it.
-    ui::Announcer *announcer = nullptr;
+    Announcer *announcer = nullptr;
 };

@@ -1,12 +1,13 @@
 #include "table/tableview.h"
 
-#include "catalogue/colours.h"
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
-#include "toolkit/line.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/labelbuttongroup.h"
+#include "toolkit/separator.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 #include <algorithm>
@@ -129,23 +130,26 @@ struct CellLook {
     bool bold;
     QColor outline;
 };
-constexpr CellLook foundLook {foundMagenta, true, QColor(0x00, 0x00, 0x00)};
+constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
 constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
+// How long the hint shows, and then the credit line, in milliseconds.
+constexpr int hintMs = 5000;
+constexpr int creditMs = 5000;
 
-// The view's other places: the separator's ends in twips, which set its line apart
+// The view's other places, in twips: the separator's ends, which set its line apart
 // from the cells between lanthanum and hafnium and between actinium and
-// rutherfordium, and the hint under the search panel in pixels.
+// rutherfordium, and the hint under the search panel.
 struct TableLayout {
-    QPoint separatorFrom;
-    QPoint separatorTo;
-    QRect hint;
+    TwipsPoint separatorFrom;
+    TwipsPoint separatorTo;
+    TwipsRect hint;
 };
 
-constexpr TableLayout tableLayout {QPoint(860, 1680), QPoint(860, 2160), twipsToPixels(360, 3720, 3855, 375)};
+constexpr TableLayout tableLayout {{860, 1680}, {860, 2160}, {360, 3720, 3855, 375}};
 
 // "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
 // wants it, and the symbol the cell shows, by which a sighted helper points to it.
@@ -159,47 +163,50 @@ QString spokenName(const Element &element)
 
 } // namespace
 
-TableView::TableView(ui::Frame *frame)
-    : QObject(frame)
+TableView::TableView(QWidget *parent)
+    : TitledPanel(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
 {
-    cellArray = new ui::LabelArray(this);
-    connect(cellArray, &ui::LabelArray::clicked, this, &TableView::elementChosen);
-    connect(cellArray, &ui::LabelArray::navigationKey, this, &TableView::moveKeyboard);
+    resize(viewFrameSize);
+    // The cells' ids in their group are their atomic numbers.
+    cellGroup = new LabelButtonGroup(this);
+    connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
+    connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new ui::Label(frame, "cells", cellArray, element);
+        auto *cell = new LabelButton(this, QStringLiteral("cell%1").arg(element));
+        cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         const auto [row, column] = gridPlaces[element];
-        cell->setGeometry(twipsToPixels(120 + 240 * column, rowTops[row], 255, 255));
+        cell->setGeometry(TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels());
         cell->setAccessibleName(spokenName(catalogue[element]));
         cells[element] = cell;
         setMarked(element, false);
     }
-    new ui::Line(frame, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
-    highlight = new ui::Highlight(cellArray, frame, 1);
-    connect(highlight, &ui::Highlight::moved, this, &TableView::paintRed);
+    new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
+    highlight = new Highlight(cellGroup, this, 1);
+    connect(highlight, &Highlight::indexMayHaveChanged, this, &TableView::paintRed);
 
-    hint = ui::hiddenNote(frame, "tableHint", tableLayout.hint);
+    hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
-    hintTimer = new ui::Timer(this, "tableHintTimer", tableHintMs);
-    creditTimer = new ui::Timer(this, "creditTimer", creditMs);
-    connect(hintTimer, &ui::Timer::timeout, this, &TableView::showCredits);
-    connect(creditTimer, &ui::Timer::timeout, this, &TableView::hideHint);
+    hintTimer = new Timer(this, "tableHintTimer", hintMs);
+    creditTimer = new Timer(this, "creditTimer", creditMs);
+    connect(hintTimer, &Timer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &Timer::timeout, this, &TableView::hideHint);
 
     paintCategories();
 }
 
 QList<QWidget *> TableView::tabOrder() const
 {
-    return {cellArray->labels().begin(), cellArray->labels().end()};
+    return {cells.begin() + 1, cells.end()};
 }
 
-// Only the background changes: a cell's text colour and boldness belong to the search.
+// Only the background changes: a cell's text color and boldness belong to the search.
 void TableView::paintCategories()
 {
     for (int element = 1; element <= lastElement; ++element)
-        cells[element]->setBackgroundColour(categoryColour(catalogue[element].category));
+        cells[element]->setBackgroundColor(categoryColor(catalogue[element].category));
 }
 
 // Row 0 of the card has no cell: the keyboard then enters on hydrogen.
@@ -213,10 +220,10 @@ void TableView::moveKeyboard(int from, int key)
     highlight->moveKeyboardTo(cellTowards(from, key));
 }
 
-// The cells are repainted in their category colours and then the highlighted one in
+// The cells are repainted in their category colors and then the highlighted one in
 // red within this one handler, so the screen shows only the red. Where the red stays
-// on the same cell nothing is repainted: every other cell shows its category colour
-// already, and going through both colours again would repaint the cell for nothing at
+// on the same cell nothing is repainted: every other cell shows its category color
+// already, and going through both colors again would repaint the cell for nothing at
 // every move.
 void TableView::paintRed()
 {
@@ -224,14 +231,16 @@ void TableView::paintRed()
     if (red == redCell)
         return;
     paintCategories();
-    if (red != ui::Highlight::none)
-        cells[red]->setBackgroundColour(hoverRed);
+    if (red != Highlight::none)
+        cells[red]->setBackgroundColor(hoverRed);
     redCell = red;
 }
 
-void TableView::markAsFound(int element)
+// Marks only ever accumulate; clearMarks() takes them off.
+void TableView::mark(const std::vector<int> &elements)
 {
-    setMarked(element, true);
+    for (int element : elements)
+        setMarked(element, true);
 }
 
 void TableView::clearMarks()
@@ -244,11 +253,11 @@ void TableView::clearMarks()
 // as it was is not announced again.
 void TableView::setMarked(int element, bool marked)
 {
-    ui::Label *cell = cells[element];
+    LabelButton *cell = cells[element];
     const CellLook &look = marked ? foundLook : plainLook;
-    cell->setTextColour(look.text);
+    cell->setTextColor(look.text);
     cell->setBold(look.bold);
-    cell->setOutlineColour(look.outline);
+    cell->setOutlineColor(look.outline);
     // The next cell in the row covers a cell's last column, where the ring of a
     // marked symbol would be lost.
     cell->setContentsMargins(0, 0, marked ? 1 : 0, 0);
@@ -260,7 +269,7 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hintTimer->start();
+    hintTimer->startIfIdle();
     hint->setText(hintText);
     hint->show();
 }
@@ -269,7 +278,7 @@ void TableView::showCredits()
 {
     hint->setText(creditText);
     hintTimer->stop();
-    creditTimer->start();
+    creditTimer->startIfIdle();
 }
 
 void TableView::hideHint()

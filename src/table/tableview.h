@@ -1,33 +1,30 @@
-// The table view: the 109 cells in the periodic table's grid and the separator line,
-// painted in their category colours with the cell under the pointer or the keyboard
-// in red, and the "?" hint below the grid, followed by the credit line. Choosing a
-// cell, by a click or by Enter or Space, asks for its card; the arrow keys, Home and
-// End move among the cells as the eye reads the table. The search marks cells through markAsFound() and
-// clearMarks(), which own the cells' text colour and boldness, while the painting owns their backgrounds.
+// The table view: the 109 cells in the periodic table's grid, in their category
+// colors with the one under the pointer or the keyboard in red, the separator line
+// and the "?" hint, followed by the credit line. The marks own the cells' text color
+// and boldness, the painting their backgrounds.
 #pragma once
 
 #include "catalogue/catalogue.h"
 #include "toolkit/highlight.h"
+#include "toolkit/titledpanel.h"
 
 #include <QList>
-#include <QObject>
 
 #include <array>
+#include <vector>
 
 class QWidget;
-namespace ui {
-class Frame;
 class Label;
-class LabelArray;
+class LabelButton;
+class LabelButtonGroup;
 class Timer;
-} // namespace ui
 
-class TableView : public QObject {
+class TableView : public TitledPanel {
     Q_OBJECT
 public:
-    explicit TableView(ui::Frame *frame);
+    explicit TableView(QWidget *parent);
 
-    void markAsFound(int element);
+    void mark(const std::vector<int> &elements);
     void clearMarks();
 
     void showHint();
@@ -48,12 +45,13 @@ private:
     void showCredits();
     void hideHint();
 
-    ui::LabelArray *cellArray = nullptr;
-    std::array<ui::Label *, catalogueRows> cells {}; // 1 to 109
+    // The view makes its cells and says what a screen reader reads of them.
+    LabelButtonGroup *cellGroup = nullptr;
+    std::array<LabelButton *, catalogueRows> cells {}; // 1 to 109
     // Which cell the pointer or the keyboard is on, and which of them shows in red.
-    ui::Highlight *highlight = nullptr;
-    int redCell = ui::Highlight::none;
-    ui::Label *hint = nullptr;
-    ui::Timer *hintTimer = nullptr;
-    ui::Timer *creditTimer = nullptr;
+    Highlight *highlight = nullptr;
+    int redCell = Highlight::none;
+    Label *hint = nullptr;
+    Timer *hintTimer = nullptr;
+    Timer *creditTimer = nullptr;
 };

@@ -2,42 +2,43 @@
 
 #include "texts/articles.h"
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/label.h"
-#include "toolkit/textbox.h"
+#include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 namespace {
 
-// The title stands over the box, and sizes itself to its text.
+// In twips: the title over the box, which sizes itself to its text, and the box.
 struct ArticleLayout {
-    QPoint title;
-    QRect box;
+    TwipsPoint title;
+    TwipsRect box;
 };
 
-constexpr ArticleLayout articleLayout {
-    QPoint(twipsToPixels(120), twipsToPixels(240)), twipsToPixels(120, 480, 4335, 3615)};
+constexpr ArticleLayout articleLayout {{120, 240}, {120, 480, 4335, 3615}};
 
 const QString hintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
+constexpr QColor titleRed(0xFF, 0x00, 0x00);
 
 } // namespace
 
-ArticleView::ArticleView(ui::Frame *frame)
-    : QObject(frame)
+ArticleView::ArticleView(QWidget *parent)
+    : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
-    title = new ui::Label(frame, "articleTitle");
+    resize(viewFrameSize);
+    title = new Label(this, "articleTitle");
     title->setFont(captionFont());
-    title->setTextColour(articleTitleRed);
-    title->move(articleLayout.title);
-    title->setAutoSize(true);
+    title->setTextColor(titleRed);
+    title->move(articleLayout.title.pixels());
     title->setText(QStringLiteral("Titolo"));
-    articleBox = new ui::LockedTextBox(frame, "articleBox");
-    articleBox->setGeometry(articleLayout.box);
+    title->adjustSize();
+    articleBox = new ReadOnlyTextEdit(this, "articleBox");
+    articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = new ui::Timer(this, "articleHintTimer", textsHintMs);
-    connect(hintTimer, &ui::Timer::timeout, this, &ArticleView::hideHint);
+    hintTimer = new Timer(this, "articleHintTimer", textsHintMs);
+    connect(hintTimer, &Timer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -48,17 +49,18 @@ QWidget *ArticleView::box() const
 void ArticleView::open(int article)
 {
     title->setText(QString::fromUtf8(articles[article].title));
-    articleBox->setText(articles[article].body());
+    title->adjustSize();
+    articleBox->setPlainText(articles[article].body());
     hintShows = false;
 }
 
 void ArticleView::showHint()
 {
-    hintTimer->start();
+    hintTimer->startIfIdle();
     // A second press while the hint shows keeps the article saved at the first.
     if (!hintShows)
-        savedArticle = articleBox->text();
-    articleBox->setText(hintText);
+        savedArticle = articleBox->toPlainText();
+    articleBox->setPlainText(hintText);
     hintShows = true;
 }
 
@@ -66,7 +68,7 @@ void ArticleView::showHint()
 void ArticleView::hideHint()
 {
     if (hintShows)
-        articleBox->setText(savedArticle);
+        articleBox->setPlainText(savedArticle);
     hintShows = false;
     hintTimer->stop();
 }

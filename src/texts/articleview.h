@@ -2,21 +2,18 @@
 // Its "?" hint takes the box's place for four seconds and then gives the article back.
 #pragma once
 
-#include <QObject>
+#include "toolkit/titledpanel.h"
+
 #include <QString>
 
-class QWidget;
-namespace ui {
-class Frame;
 class Label;
-class LockedTextBox;
+class ReadOnlyTextEdit;
 class Timer;
-} // namespace ui
 
-class ArticleView : public QObject {
+class ArticleView : public TitledPanel {
     Q_OBJECT
 public:
-    explicit ArticleView(ui::Frame *frame);
+    explicit ArticleView(QWidget *parent);
 
     void open(int article);
     void showHint();
@@ -26,9 +23,9 @@ public:
 private:
     void hideHint();
 
-    ui::Label *title = nullptr;
-    ui::LockedTextBox *articleBox = nullptr;
-    ui::Timer *hintTimer = nullptr;
+    Label *title = nullptr;
+    ReadOnlyTextEdit *articleBox = nullptr;
+    Timer *hintTimer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
     QString savedArticle;

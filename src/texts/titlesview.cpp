@@ -1,10 +1,12 @@
 #include "texts/titlesview.h"
 
 #include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/labelbuttongroup.h"
 #include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
 #include <algorithm>
@@ -13,51 +15,54 @@ namespace {
 
 constexpr QColor black(0x00, 0x00, 0x00);
 
-// The first title's top left corner and the height of each title, which is also the
-// step from one to the next, in twips; the hint under them, in pixels.
+// In twips: the first title's top left corner and the height of each title, which is
+// also the step from one to the next; the hint under them.
 struct TitlesLayout {
     int left;
     int firstTop;
     int titleHeight;
-    QRect hint;
+    TwipsRect hint;
 };
 
-constexpr TitlesLayout titlesLayout {120, 600, 240, twipsToPixels(120, 3720, 4335, 255)};
+constexpr TitlesLayout titlesLayout {120, 600, 240, {120, 3720, 4335, 255}};
 
 } // namespace
 
-TitlesView::TitlesView(ui::Frame *frame)
-    : QObject(frame)
+TitlesView::TitlesView(QWidget *parent)
+    : TitledPanel(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
 {
-    auto *titleArray = new ui::LabelArray(this);
-    connect(titleArray, &ui::LabelArray::clicked, this, &TitlesView::choose);
-    connect(titleArray, &ui::LabelArray::navigationKey, this, &TitlesView::moveKeyboard);
-    // A title keeps the toolkit's text colour until the pointer first moves over the
+    resize(viewFrameSize);
+    // The titles' ids in their group are the articles' indexes.
+    auto *titleGroup = new LabelButtonGroup(this);
+    connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
+    connect(titleGroup, &LabelButtonGroup::navigationKey, this, &TitlesView::moveKeyboard);
+    // A title keeps the toolkit's text color until the pointer first moves over the
     // view or the keyboard first enters the titles.
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new ui::Label(frame, "titles", titleArray, article);
+        auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
+        titleGroup->addButton(title, article);
         title->setFont(captionFont());
         title->move(twipsToPixels(titlesLayout.left),
             twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
         title->setText(QString::fromUtf8(articles[article].title));
-        title->setAutoSize(true);
+        title->adjustSize();
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
         title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
-    highlight = new ui::Highlight(titleArray, frame, 0);
-    connect(highlight, &ui::Highlight::moved, this, &TitlesView::paintRed);
+    highlight = new Highlight(titleGroup, this, 0);
+    connect(highlight, &Highlight::indexMayHaveChanged, this, &TitlesView::paintRed);
 
-    hint = ui::hiddenNote(frame, "titlesHint", titlesLayout.hint);
-    hintTimer = new ui::Timer(this, "titlesHintTimer", textsHintMs);
-    connect(hintTimer, &ui::Timer::timeout, this, &TitlesView::hideHint);
+    hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
+    connect(hintTimer, &Timer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
 {
-    for (ui::Label *title : titles)
-        title->setTextColour(black);
+    for (LabelButton *title : titles)
+        title->setTextColor(black);
 }
 
 QList<QWidget *> TitlesView::tabOrder() const
@@ -89,13 +94,13 @@ void TitlesView::moveKeyboard(int from, int key)
 void TitlesView::paintRed()
 {
     paintBlack();
-    if (highlight->index() != ui::Highlight::none)
-        titles[highlight->index()]->setTextColour(hoverRed);
+    if (highlight->index() != Highlight::none)
+        titles[highlight->index()]->setTextColor(hoverRed);
 }
 
 void TitlesView::showHint()
 {
-    hintTimer->start();
+    hintTimer->startIfIdle();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
 }

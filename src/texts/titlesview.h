@@ -4,17 +4,21 @@
 #pragma once
 
 #include "texts/articles.h"
-#include "toolkit/frame.h"
-#include "toolkit/highlight.h"
-#include "toolkit/label.h"
-#include "toolkit/timer.h"
+#include "toolkit/titledpanel.h"
+
+#include <QList>
 
 #include <array>
 
-class TitlesView : public QObject {
+class Highlight;
+class Label;
+class LabelButton;
+class Timer;
+
+class TitlesView : public TitledPanel {
     Q_OBJECT
 public:
-    explicit TitlesView(ui::Frame *frame);
+    explicit TitlesView(QWidget *parent);
 
     void showHint();
 
@@ -31,9 +35,9 @@ private:
     void paintRed();
     void hideHint();
 
-    std::array<ui::Label *, articleCount> titles {};
+    std::array<LabelButton *, articleCount> titles {};
     // Which title the pointer or the keyboard is on, and which of them shows in red.
-    ui::Highlight *highlight = nullptr;
-    ui::Label *hint = nullptr;
-    ui::Timer *hintTimer = nullptr;
+    Highlight *highlight = nullptr;
+    Label *hint = nullptr;
+    Timer *hintTimer = nullptr;
 };

@@ -5,19 +5,17 @@
 
 #include <mutex>
 
-namespace ui {
-
 namespace {
 
-    // A notification to assistive technology: Orca speaks a notification as soon as
-    // it is reported as shown, whatever has the focus, with its name.
-    QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
-    {
-        auto *announcer = qobject_cast<Announcer *>(object);
-        if (announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
-            return new QAccessibleWidget(announcer, QAccessible::Notification);
-        return nullptr;
-    }
+// A notification to assistive technology: Orca speaks a notification as soon as
+// it is reported as shown, whatever has the focus, with its name.
+QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
+{
+    auto *announcer = qobject_cast<Announcer *>(object);
+    if (announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return nullptr;
+}
 
 } // namespace
 
@@ -40,5 +38,3 @@ void Announcer::announce(const QString &text)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
-
-} // namespace ui

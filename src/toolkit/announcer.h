@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-namespace ui {
-
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -16,5 +14,3 @@ public:
     // hears it at once.
     void announce(const QString &text);
 };
-
-} // namespace ui

@@ -6,7 +6,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTranslator>
 
 #include <cmath>
 
@@ -76,7 +75,7 @@ private:
         onCanvas.setPen(painter->pen());
         onCanvas.setBrush(painter->brush());
         onCanvas.setBrushOrigin(painter->brushOrigin());
-        // The dotted focus rectangle takes its colour from the background's.
+        // The dotted focus rectangle takes its color from the background's.
         onCanvas.setBackground(painter->background());
         onCanvas.setBackgroundMode(painter->backgroundMode());
         onCanvas.setFont(painter->font());
@@ -92,7 +91,7 @@ private:
 
 } // namespace
 
-void prepareApplication()
+void applyProgramLook()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
@@ -101,15 +100,6 @@ void prepareApplication()
     QApplication::setPalette(style->standardPalette());
     // The toolkit's default font, for every control that sets none.
     QApplication::setFont(programFont(8.25));
-    QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
-    // Desktops find the program's entry and icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TAVOLA_ID));
-    // The program is Italian whatever the desktop's language, down to Qt's own texts
-    // such as the edit fields' context menus. Their translation is built in, and lives
-    // as long as the application.
-    auto *toolkitTexts = new QTranslator(qApp);
-    if (toolkitTexts->load(QStringLiteral(":/translations/qtbase_it.qm")))
-        QCoreApplication::installTranslator(toolkitTexts);
 }
 
 QFont programFont(double points, bool bold, bool italic)

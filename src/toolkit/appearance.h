@@ -1,16 +1,17 @@
-// The look the whole program shares: Qt's compact "Windows" style with its own
-// palette, whatever the desktop's theme, since every place and size is fixed in
-// pixels; the program's font, "MS Sans Serif", which Linux lacks, mapped to Liberation
-// Sans, whose letters have Arial's widths and so fit the layout's cells; and the
-// colours, fonts and intervals that more than one view uses. On a screen of two or
-// three times the density the style's lines are as many device pixels wide.
+// The look the whole program shares: Qt's "Windows" style and palette whatever the
+// desktop's theme, since every place is fixed in pixels, and "MS Sans Serif" drawn in
+// Liberation Sans, whose letters have Arial's widths; and what more than one view uses.
 #pragma once
+
+#include "catalogue/catalogue.h"
+#include "toolkit/twips.h"
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 
 // Call once the QApplication exists, before any window is made.
-void prepareApplication();
+void applyProgramLook();
 
 QFont programFont(double points, bool bold = false, bool italic = false);
 
@@ -20,20 +21,27 @@ inline QFont captionFont()
     return programFont(9.75);
 }
 
-// The cell or title under the pointer.
-inline constexpr QColor hoverRed(0xFF, 0x00, 0x00);
-// The text of a cell the search found.
-inline constexpr QColor foundMagenta(0xFF, 0x00, 0xFF);
-// The title over the article.
-inline constexpr QColor articleTitleRed(0xFF, 0x00, 0x00);
-// The card's atomic number has a fixed colour of its own, where the other values
-// take the palette's text colour: a change of palette leaves it as it is. It is one
-// step of red off black, so that it never reads as the default and yet looks black.
-inline constexpr QColor atomicNumberInk(0x01, 0x00, 0x00);
+// The size of each view's frame; the views lie on one another.
+inline constexpr QSize viewFrameSize(twipsToPixels(4575), twipsToPixels(4215));
 
-// How long each "?" shows what it shows, in milliseconds: the table's hint and then
-// its credit line, the hints of the titles and of the article, and the card's legend.
-inline constexpr int tableHintMs = 5000;
-inline constexpr int creditMs = 5000;
+// The cell or title under the pointer or the keyboard.
+inline constexpr QColor hoverRed(0xFF, 0x00, 0x00);
+
+// How long the hints of the titles and of the article show, in milliseconds.
 inline constexpr int textsHintMs = 4000;
-inline constexpr int legendMs = 4000;
+
+// The color of each category, on the table's cells and on the card's background.
+constexpr QColor categoryColor(Category category)
+{
+    switch (category) {
+    case Category::groups13To18:
+        return QColor(0xFF, 0xFF, 0x00);
+    case Category::groups1And2:
+        return QColor(0xFF, 0x80, 0x00);
+    case Category::transition:
+        return QColor(0xFF, 0xC0, 0xC0);
+    case Category::innerTransition:
+        break;
+    }
+    return QColor(0x00, 0xC0, 0xC0);
+}

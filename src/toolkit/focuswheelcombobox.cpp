@@ -6,8 +6,6 @@
 
 #include <limits>
 
-namespace ui {
-
 FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     : QComboBox(parent)
 {
@@ -60,5 +58,3 @@ void FocusWheelComboBox::wheelEvent(QWheelEvent *event)
     else
         event->accept();
 }
-
-} // namespace ui

@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 
-namespace ui {
-
 class FocusWheelComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -27,5 +25,3 @@ signals:
 protected:
     void wheelEvent(QWheelEvent *event) override;
 };
-
-} // namespace ui

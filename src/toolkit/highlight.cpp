@@ -1,41 +1,39 @@
 #include "toolkit/highlight.h"
 
-#include "toolkit/frame.h"
-#include "toolkit/label.h"
+#include "toolkit/labelbuttongroup.h"
+#include "toolkit/titledpanel.h"
 
-namespace ui {
-
-Highlight::Highlight(LabelArray *array, Frame *frame, int entry)
-    : QObject(array)
-    , array(array)
+Highlight::Highlight(LabelButtonGroup *group, TitledPanel *panel, int entry)
+    : QObject(group)
+    , group(group)
     , keyboard(entry)
     , entry(entry)
 {
-    connect(array, &LabelArray::mouseMoved, this, &Highlight::pointerOver);
-    connect(frame, &Frame::mouseMoved, this, &Highlight::pointerOffLabels);
-    connect(array, &LabelArray::focusEntered, this, &Highlight::keyboardEntered);
-    connect(array, &LabelArray::focusLeft, this, &Highlight::keyboardLeft);
-    array->setFocusStop(entry);
+    connect(group, &LabelButtonGroup::pointerMoved, this, &Highlight::pointerOver);
+    connect(panel, &TitledPanel::mouseMoved, this, &Highlight::pointerOffButtons);
+    connect(group, &LabelButtonGroup::focusEntered, this, &Highlight::keyboardEntered);
+    connect(group, &LabelButtonGroup::focusLeft, this, &Highlight::keyboardLeft);
+    group->setTabStop(entry);
 }
 
 int Highlight::index() const
 {
-    return array->hasFocus() && !pointerMovedLast ? keyboard : pointer;
+    return group->hasFocus() && !pointerMovedLast ? keyboard : pointer;
 }
 
 void Highlight::setEntry(int index)
 {
     entry = index;
-    if (!array->hasFocus()) {
+    if (!group->hasFocus()) {
         keyboard = entry;
-        array->setFocusStop(keyboard);
+        group->setTabStop(keyboard);
     }
 }
 
 void Highlight::moveKeyboardTo(int index)
 {
     keyboard = index;
-    array->setFocusStop(keyboard);
+    group->setTabStop(keyboard);
     changed(false);
 }
 
@@ -45,7 +43,7 @@ void Highlight::pointerOver(int index)
     changed(true);
 }
 
-void Highlight::pointerOffLabels()
+void Highlight::pointerOffButtons()
 {
     pointer = none;
     changed(false);
@@ -60,16 +58,14 @@ void Highlight::keyboardEntered(int index)
 void Highlight::keyboardLeft()
 {
     setEntry(entry);
-    emit moved();
+    emit indexMayHaveChanged();
 }
 
-// The pointer's label is highlighted while the last move was the pointer's, over a
-// label; a move over the background, like a keyboard move, gives the highlight back to
-// the keyboard's label.
-void Highlight::changed(bool pointerOverLabel)
+// The pointer's button is highlighted while the last move was the pointer's, over a
+// button; a move over the background, like a keyboard move, gives the highlight back to
+// the keyboard's button.
+void Highlight::changed(bool pointerOverButton)
 {
-    pointerMovedLast = pointerOverLabel;
-    emit moved();
+    pointerMovedLast = pointerOverButton;
+    emit indexMayHaveChanged();
 }
-
-} // namespace ui

@@ -1,51 +1,45 @@
-// Which label of a control array a view highlights: the one the keyboard is on while
-// the array has the focus, unless the pointer's last move, made after the keyboard's,
-// was over one of the labels; else the one the pointer last moved over, and none after
-// a move over the view's background. So one label at a time is highlighted, and when
-// the focus leaves, only what the pointer chose stays. The keyboard enters the array
-// on its entry label, and goes back to it whenever the focus leaves.
+// Which one button of a group a view highlights: the keyboard's while the group has
+// the focus, unless the pointer moved over a button since; else the pointer's, and
+// none after a move over the panel's background.
 #pragma once
 
 #include <QObject>
 
-namespace ui {
-
-class Frame;
-class LabelArray;
+class LabelButtonGroup;
+class TitledPanel;
 
 class Highlight : public QObject {
     Q_OBJECT
 public:
     static constexpr int none = -1;
 
-    // Follows the pointer over the array's labels and over the frame's background.
-    Highlight(LabelArray *array, Frame *frame, int entry);
+    // Follows the pointer over the group's buttons and over the panel's background.
+    Highlight(LabelButtonGroup *group, TitledPanel *panel, int entry);
 
-    // The index of the highlighted label, or none.
+    // The id of the highlighted button, or none.
     int index() const;
 
+    // The button the keyboard enters the group on, and goes back to when it leaves.
     void setEntry(int index);
-    // The keyboard goes to the label and takes the highlight back, also where it
-    // stays on the label it is on.
+    // The keyboard goes to the button and takes the highlight back, also where it
+    // stays on the button it is on.
     void moveKeyboardTo(int index);
 
 signals:
     // After every pointer move over the view, and whenever the keyboard moves, comes
-    // or goes.
-    void moved();
+    // or goes: index() may differ, or stay as it was.
+    void indexMayHaveChanged();
 
 private:
     void pointerOver(int index);
-    void pointerOffLabels();
+    void pointerOffButtons();
     void keyboardEntered(int index);
     void keyboardLeft();
-    void changed(bool pointerOverLabel);
+    void changed(bool pointerOverButton);
 
-    LabelArray *array;
+    LabelButtonGroup *group;
     int pointer = none;
     int keyboard;
     int entry;
     bool pointerMovedLast = false;
 };
-
-} // namespace ui

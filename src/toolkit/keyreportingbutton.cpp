@@ -2,36 +2,34 @@
 
 #include <QKeyEvent>
 
-namespace ui {
-
 namespace {
 
-    // Keys that move the focus, and keys that only change what other keys mean.
-    bool isTheToolkits(const QKeyEvent *event)
-    {
-        switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Mode_switch:
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
-        case Qt::Key_Hyper_L:
-        case Qt::Key_Hyper_R:
-        case Qt::Key_CapsLock:
-            return true;
-        default:
-            return false;
-        }
+// Keys that move the focus, and keys that only change what other keys mean.
+bool isTheToolkits(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
     }
+}
 
 } // namespace
 
@@ -46,15 +44,13 @@ KeyReportingButton::KeyReportingButton(QWidget *parent, const char *name, const 
 void KeyReportingButton::keyPressEvent(QKeyEvent *event)
 {
     if (!isTheToolkits(event))
-        emit keyDown();
+        emit keyPressed();
     QPushButton::keyPressEvent(event);
 }
 
 void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (!isTheToolkits(event) && !event->isAutoRepeat())
-        emit keyUp();
+        emit keyReleased();
     QPushButton::keyReleaseEvent(event);
 }
-
-} // namespace ui

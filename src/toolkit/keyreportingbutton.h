@@ -8,20 +8,16 @@
 
 #include <QPushButton>
 
-namespace ui {
-
 class KeyReportingButton : public QPushButton {
     Q_OBJECT
 public:
     KeyReportingButton(QWidget *parent, const char *name, const QString &text);
 
 signals:
-    void keyDown();
-    void keyUp();
+    void keyPressed();
+    void keyReleased();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 };
-
-} // namespace ui

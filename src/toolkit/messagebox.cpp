@@ -2,13 +2,9 @@
 
 #include <QMessageBox>
 
-namespace ui {
-
 void showMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
-
-} // namespace ui

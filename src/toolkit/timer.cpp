@@ -1,7 +1,5 @@
 #include "toolkit/timer.h"
 
-namespace ui {
-
 Timer::Timer(QObject *parent, const char *name, int intervalMs)
     : QObject(parent)
 {
@@ -10,10 +8,8 @@ Timer::Timer(QObject *parent, const char *name, int intervalMs)
     connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
 }
 
-void Timer::start()
+void Timer::startIfIdle()
 {
     if (!timer_.isActive())
         timer_.start();
 }
-
-} // namespace ui

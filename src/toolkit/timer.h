@@ -1,12 +1,9 @@
-// A timer that times out every interval while it runs. Unlike QTimer's, start() on a
-// running timer leaves its countdown as it is. Its clock is a child object, where
-// tests can reach it.
+// A timer that times out every interval while it runs, and that a second start
+// leaves counting from the first. Its clock is a child object, where tests can reach it.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
-
-namespace ui {
 
 class Timer : public QObject {
     Q_OBJECT
@@ -15,7 +12,8 @@ public:
 
     int interval() const { return timer_.interval(); }
     bool isActive() const { return timer_.isActive(); }
-    void start();
+    // Unlike QTimer::start(), leaves a running timer as it is.
+    void startIfIdle();
     void stop() { timer_.stop(); }
 
 signals:
@@ -24,5 +22,3 @@ signals:
 private:
     QTimer timer_ {this};
 };
-
-} // namespace ui

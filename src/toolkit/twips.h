@@ -1,7 +1,9 @@
-// Lengths in the window are twips: 15 twips make one logical pixel, and Qt's
-// high-DPI scaling takes it from there.
+// Lengths in the window are written in twips: 15 twips make one logical pixel, and
+// Qt's high-DPI scaling takes it from there. A table of places says its unit by its
+// type: TwipsRect and TwipsPoint in twips, QRect and QPoint in pixels.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 inline constexpr int twipsPerPixel = 15;
@@ -12,12 +14,21 @@ constexpr int twipsToPixels(int length)
     return (length + twipsPerPixel / 2) / twipsPerPixel;
 }
 
-constexpr QRect twipsToPixels(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
+struct TwipsPoint {
+    int x;
+    int y;
 
-constexpr QRect twipsToPixels(QRect twips)
-{
-    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
-}
+    constexpr QPoint pixels() const { return QPoint(twipsToPixels(x), twipsToPixels(y)); }
+};
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+
+    constexpr QRect pixels() const
+    {
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    }
+};

@@ -126,7 +126,7 @@ QImage makersMarkImage(int side)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(double(side) / markSide, double(side) / markSide);
     for (const MarkLayer &layer : makersMarkLayers())
-        painter.fillPath(layer.outline, layer.colour);
+        painter.fillPath(layer.outline, layer.color);
     return image;
 }
 

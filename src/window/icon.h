@@ -13,10 +13,10 @@
 // The mark is drawn on a square of this many units, one pixel each at its own size.
 inline constexpr int markSide = 48;
 
-// One colour of the mark filled into its outline, the letters as outlines too, so
+// One color of the mark filled into its outline, the letters as outlines too, so
 // that the mark is the same picture at any size.
 struct MarkLayer {
-    QColor colour;
+    QColor color;
     QPainterPath outline;
 };
 

@@ -5,80 +5,72 @@
 #include "table/tableview.h"
 #include "texts/articleview.h"
 #include "texts/titlesview.h"
-#include "toolkit/appearance.h"
-#include "toolkit/frame.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/twips.h"
 #include "window/icon.h"
 
+#include <QRegion>
+
 namespace {
 
 using View = MainWindow::View;
 
-struct FrameRow {
-    const char *name;
-    QStringView title;
-};
-
-// In the order of View. The frames lie on one another; a screen reader finds their
-// titles, which they draw themselves, as their names.
-constexpr std::array<FrameRow, 4> frameRows = {{
-    {"tableFrame", u"Sistema periodico degli elementi"},
-    {"cardFrame", u"Elemento"},
-    {"titlesFrame", u"Testi"},
-    {"articleFrame", u"Articolo"},
-}};
-
-// What each view shows besides its own frame: the card's strip, "?" for a hint, and
-// one way out, either "Indietro" back to where the view came from or the texts
-// button, which reads "Testi" on the table and "Tavola" on the titles; the way out
-// says to a screen reader where it leads.
+// What the window shows with each view: "?" for a hint, and one way out, either
+// "Indietro" back to where the view came from or the texts button, which reads
+// "Testi" on the table and "Tavola" on the titles; the way out says to a screen
+// reader where it leads.
 struct ViewRule {
-    bool cardStrip;
+    View view;
     bool hintButton;
     bool textsButton;
     QStringView wayOutText;
     QStringView wayOutName;
 };
 
-// In the order of View.
 constexpr std::array<ViewRule, 4> viewRules = {{
-    {false, true, true, u"Testi", u"Testi: mostra l'elenco dei testi da leggere"},
-    {true, false, false, u"Indietro", u"Indietro: torna alla tavola periodica"},
-    {false, true, true, u"Tavola", u"Tavola: torna alla tavola periodica"},
-    {false, true, false, u"Indietro", u"Indietro: torna all'elenco dei testi"},
+    {View::table, true, true, u"Testi", u"Testi: mostra l'elenco dei testi da leggere"},
+    {View::card, false, false, u"Indietro", u"Indietro: torna alla tavola periodica"},
+    {View::titles, true, true, u"Tavola", u"Tavola: torna alla tavola periodica"},
+    {View::article, true, false, u"Indietro", u"Indietro: torna all'elenco dei testi"},
 }};
 
-// Where the window's own controls lie, in pixels.
+constexpr bool inViewOrder()
+{
+    for (std::size_t row = 0; row < viewRules.size(); ++row)
+        if (viewRules[row].view != View(row))
+            return false;
+    return true;
+}
+static_assert(inViewOrder());
+
+// In pixels: the window's size, where every view's top left corner lies, and the
+// window's buttons. The maker's mark lies on the card's position bar, and "?" for a
+// hint where the card has the legend's "?".
 struct WindowLayout {
     QSize window;
-    QRect frame;
-    QRect makersMark;
+    QPoint views;
     QRect backButton;
     QRect textsButton;
-    QRect hintButton;
 };
 
 constexpr WindowLayout windowLayout {
     QSize(twipsToPixels(4800), twipsToPixels(5010)),
-    twipsToPixels(120, 120, 4575, 4215),
-    twipsToPixels(360, 4320, 4095, 255),
-    twipsToPixels(120, 4680, 855, 255),
-    twipsToPixels(3120, 4680, 855, 255),
-    twipsToPixels(3960, 4680, 735, 255),
+    TwipsPoint {120, 120}.pixels(),
+    TwipsRect {120, 4680, 855, 255}.pixels(),
+    TwipsRect {3120, 4680, 855, 255}.pixels(),
 };
 
-ui::KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
+KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
-    auto *created = new ui::KeyReportingButton(window, name, text);
+    auto *created = new KeyReportingButton(window, name, text);
     created->setGeometry(place);
     return created;
 }
 
 // Tab passes over hidden controls by itself. Qt orders only controls that take the
-// focus, so the labels of a control array that do not take it now, all but its focus
-// stop, are lent it while they are ordered.
+// focus, so the buttons of a label button group that do not take it now, all but its
+// tab stop, are lent it while they are ordered.
 void orderTabs(const QList<QWidget *> &order)
 {
     QList<QWidget *> lent;
@@ -105,28 +97,28 @@ MainWindow::MainWindow()
     setWindowIcon(makersMarkIcon());
     setFixedSize(windowLayout.window);
 
-    for (std::size_t view = 0; view < frames.size(); ++view) {
-        const QString title = frameRows[view].title.toString();
-        frames[view] = new ui::Frame(this, frameRows[view].name, title, captionFont());
-        frames[view]->setGeometry(windowLayout.frame);
-        frames[view]->setAccessibleName(title);
-    }
-    table = new TableView(frames[int(View::table)]);
-    search = new SearchPanel(frames[int(View::table)], table);
-    titles = new TitlesView(frames[int(View::titles)]);
-    article = new ArticleView(frames[int(View::article)]);
-    // Made before the card, which lays its position bar under the mark.
-    makersMark = new ui::Label(this, "makersMark");
-    makersMark->setText(QStringLiteral("Qvl"));
-    makersMark->setAlignment(Qt::AlignCenter);
-    makersMark->setGeometry(windowLayout.makersMark);
-    card = new CardView(frames[int(View::card)], this, makersMark);
+    table = new TableView(this);
+    search = new SearchPanel(table);
+    card = new CardView(this);
+    titles = new TitlesView(this);
+    article = new ArticleView(this);
+    views = {table, card, titles, article};
+    for (QWidget *view : views)
+        view->move(windowLayout.views);
     backButton = button(this, "backButton", QStringLiteral("Indietro"), windowLayout.backButton);
     textsButton = button(this, "textsButton", QStringLiteral("Testi"), windowLayout.textsButton);
-    hintButton = button(this, "hintButton", QStringLiteral("?"), windowLayout.hintButton);
+    hintButton = button(
+        this, "hintButton", QStringLiteral("?"), CardView::legendButtonPlace.translated(windowLayout.views));
     hintButton->setAccessibleName(QStringLiteral("Suggerimento su questa schermata"));
     hintButton->setAccessibleDescription(
         QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
+    // Made last, so that it reads over the card's thumb; "<" and ">" lie over its two
+    // end columns, where clicks go through to them.
+    makersMark = new Label(this, "makersMark");
+    makersMark->setText(QStringLiteral("Qvl"));
+    makersMark->setAlignment(Qt::AlignCenter);
+    makersMark->setGeometry(CardView::trackPlace.translated(windowLayout.views));
+    makersMark->setMask(QRegion(makersMark->rect().adjusted(1, 0, -1, 0)));
 
     // The cells and the titles come last on their views, before "Indietro", so that
     // Shift+Tab from the value box reaches the cells, and the focus of "Indietro",
@@ -137,10 +129,12 @@ MainWindow::MainWindow()
     orderTabs(tabs);
 
     connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
+    connect(search, &SearchPanel::found, table, &TableView::mark);
+    connect(search, &SearchPanel::reset, table, &TableView::clearMarks);
     connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
-    connect(backButton, &ui::KeyReportingButton::clicked, this, &MainWindow::goBack);
-    connect(textsButton, &ui::KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
-    connect(hintButton, &ui::KeyReportingButton::clicked, this, &MainWindow::showHint);
+    connect(backButton, &KeyReportingButton::clicked, this, &MainWindow::goBack);
+    connect(textsButton, &KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
+    connect(hintButton, &KeyReportingButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
 }
@@ -151,13 +145,12 @@ void MainWindow::switchTo(View view)
         table->startKeyboardAt(card->element());
     shown = view;
     const ViewRule &rule = viewRules[int(view)];
-    for (std::size_t frame = 0; frame < frames.size(); ++frame)
-        frames[frame]->setVisible(frame == std::size_t(view));
+    for (std::size_t other = 0; other < views.size(); ++other)
+        views[other]->setVisible(other == std::size_t(view));
     backButton->setVisible(!rule.textsButton);
     textsButton->setVisible(rule.textsButton);
     hintButton->setVisible(rule.hintButton);
-    card->setStripVisible(rule.cardStrip);
-    ui::KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
+    KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
     wayOut->setText(rule.wayOutText.toString());
     wayOut->setAccessibleName(rule.wayOutName.toString());
 }

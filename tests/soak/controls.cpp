@@ -3,19 +3,20 @@
 #include "action.h"
 #include "harness.h"
 
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
-#include "toolkit/textbox.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
 
 Controls::Controls(const QWidget *window)
     : window(window)
-    , cardBackground(control<ui::Shape>(window, "cardBackground"))
+    , cardBackground(control<ColorBox>(window, "cardBackground"))
     , thumb(control(window, "thumb"))
-    , tableHint(control<ui::Label>(window, "tableHint"))
-    , titlesHint(control<ui::Label>(window, "titlesHint"))
-    , articleTitle(control<ui::Label>(window, "articleTitle"))
-    , articleBox(control<ui::LockedTextBox>(window, "articleBox"))
+    , tableHint(control<Label>(window, "tableHint"))
+    , titlesHint(control<Label>(window, "titlesHint"))
+    , articleTitle(control<Label>(window, "articleTitle"))
+    , articleBox(control<ReadOnlyTextEdit>(window, "articleBox"))
     , propertyList(control<QComboBox>(window, "propertyList"))
     , comparisonList(control<QComboBox>(window, "comparisonList"))
     , valueBox(control<QLineEdit>(window, "valueBox"))
@@ -28,5 +29,5 @@ Controls::Controls(const QWidget *window)
     for (const auto &[clock, name] : timerNames)
         timers[std::size_t(clock)] = timer(window, name);
     for (int field = 0; field < fieldCount; ++field)
-        cardValues[field] = control<ui::Label>(window, qPrintable(cardValueLabels[field]));
+        cardValues[field] = control<Label>(window, qPrintable(cardValueLabels[field]));
 }

@@ -12,27 +12,26 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-namespace ui {
 class Label;
-class LockedTextBox;
-class Shape;
+class LabelButton;
+class ReadOnlyTextEdit;
+class ColorBox;
 class Timer;
-} // namespace ui
 
 struct Controls {
     explicit Controls(const QWidget *window);
 
     const QWidget *window;
-    std::array<const ui::Label *, catalogueRows> cells {}; // 1 to 109
-    std::array<const ui::Label *, articleCount> titles {};
-    std::array<const ui::Timer *, timerNames.size()> timers {}; // by Clock
-    std::array<const ui::Label *, fieldCount> cardValues {}; // in field order
-    const ui::Shape *cardBackground;
+    std::array<const LabelButton *, catalogueRows> cells {}; // 1 to 109
+    std::array<const LabelButton *, articleCount> titles {};
+    std::array<const Timer *, timerNames.size()> timers {}; // by Clock
+    std::array<const Label *, fieldCount> cardValues {}; // in field order
+    const ColorBox *cardBackground;
     const QWidget *thumb;
-    const ui::Label *tableHint;
-    const ui::Label *titlesHint;
-    const ui::Label *articleTitle;
-    const ui::LockedTextBox *articleBox;
+    const Label *tableHint;
+    const Label *titlesHint;
+    const Label *articleTitle;
+    const ReadOnlyTextEdit *articleBox;
     const QComboBox *propertyList;
     const QComboBox *comparisonList;
     const QLineEdit *valueBox;

@@ -4,7 +4,8 @@
 #include "reference.h"
 #include "session.h"
 
-#include "toolkit/label.h"
+#include "texts/articles.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/timer.h"
 
 #include <vector>
@@ -69,9 +70,12 @@ QPoint Generator::onControl(const QWidget *window)
     int total = 0;
     for (const auto &[name, weight] : weighted) {
         QList<const QWidget *> members;
-        if (qstrcmp(name, "cells") == 0 || qstrcmp(name, "titles") == 0) {
-            for (const QWidget *member : window->findChildren<QWidget *>(QString::fromLatin1(name)))
-                members << member;
+        if (qstrcmp(name, "cells") == 0) {
+            for (int element = 1; element <= lastElement; ++element)
+                members << cell(window, element);
+        } else if (qstrcmp(name, "titles") == 0) {
+            for (int article = 0; article < articleCount; ++article)
+                members << title(window, article);
         } else {
             members << control(window, name);
         }

@@ -6,9 +6,10 @@
 #include "harness.h"
 
 #include "texts/articles.h"
+#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/shape.h"
-#include "toolkit/textbox.h"
+#include "toolkit/labelbutton.h"
+#include "toolkit/readonlytextedit.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
@@ -16,9 +17,9 @@
 
 namespace {
 
-const QColor markColour(0xFF, 0x00, 0xFF);
-const QColor highlightColour(0xFF, 0x00, 0x00);
-const QColor plainColour(0x00, 0x00, 0x00);
+const QColor markColor(0xFF, 0x00, 0xFF);
+const QColor highlightColor(0xFF, 0x00, 0x00);
+const QColor plainColor(0x00, 0x00, 0x00);
 
 QStringList rowTexts(int row)
 {
@@ -40,11 +41,11 @@ std::set<int> markedCells(const Controls &window, QStringList &found)
 {
     std::set<int> marked;
     for (int row = 1; row <= lastElement; ++row) {
-        const ui::Label *label = window.cells[row];
+        const LabelButton *label = window.cells[row];
         const bool italic = label->font().italic();
-        if (!italic && label->bold() && label->textColour() == markColour)
+        if (!italic && label->bold() && label->textColor() == markColor)
             marked.insert(row);
-        else if (italic || label->bold() || label->textColour() != plainColour)
+        else if (italic || label->bold() || label->textColor() != plainColor)
             found << QStringLiteral("cell %1 is neither marked nor plain").arg(row);
     }
     return marked;
@@ -414,14 +415,14 @@ void Model::differencesOfTheKeyboard(const Controls &window, QStringList &found)
                      .arg(keyboardTitle);
     QList<int> redCells;
     for (int row = 1; row <= lastElement; ++row)
-        if (window.cells[row]->backgroundColour() == highlightColour)
+        if (window.cells[row]->backgroundColor() == highlightColor)
             redCells << row;
     const int redCell = highlighted(Area::cells);
     if (redCells != (redCell > 0 ? QList<int> {redCell} : QList<int> {}))
         found << QStringLiteral("cells %1 are red, where %2 is due").arg(listed(redCells)).arg(redCell);
     QList<int> redTitles;
     for (int article = 0; article < articleCount; ++article)
-        if (window.titles[article]->textColour() == highlightColour)
+        if (window.titles[article]->textColor() == highlightColor)
             redTitles << article;
     const int redTitle = highlighted(Area::titles);
     if (redTitles != (redTitle >= 0 ? QList<int> {redTitle} : QList<int> {}))
@@ -431,15 +432,15 @@ void Model::differencesOfTheKeyboard(const Controls &window, QStringList &found)
 void Model::differencesOnCard(const Controls &window, QStringList &found) const
 {
     QStringList captions;
-    for (const ui::Label *value : window.cardValues)
+    for (const Label *value : window.cardValues)
         captions << value->text();
     const QStringList expected = legendShown_ ? legendCaptions : rowTexts(row_);
     if (captions != expected)
         found << QStringLiteral("the card shows %1 where %2 is due")
                      .arg(captions.join(u'|'),
                          legendShown_ ? QStringLiteral("the legend") : QStringLiteral("row %1").arg(row_));
-    const QColor background = window.cardBackground->fillColour();
-    if (background != colourOfCategory(catalogue[row_].category))
+    const QColor background = window.cardBackground->fillColor();
+    if (background != colorOfCategory(catalogue[row_].category))
         found << QStringLiteral("the card of row %1 is on %2").arg(row_).arg(background.name());
     const double number = window.cardValues[int(Field::atomicNumber)]->fontSize();
     const double symbol = window.cardValues[int(Field::symbol)]->fontSize();
@@ -463,7 +464,7 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
 
 void Model::differencesInHints(const Controls &window, QStringList &found) const
 {
-    const auto compareLabel = [&found](const ui::Label *label, bool shown, const QString &caption) {
+    const auto compareLabel = [&found](const Label *label, bool shown, const QString &caption) {
         if (label->isHidden() == shown || label->text() != caption)
             found << QStringLiteral("%1 is %2 reading %3, where it should be %4 reading %5")
                          .arg(label->objectName(), label->isHidden() ? "hidden" : "shown",
@@ -472,7 +473,7 @@ void Model::differencesInHints(const Controls &window, QStringList &found) const
     compareLabel(window.tableHint, tableHintShown_, tableHintCaption_);
     compareLabel(window.titlesHint, titlesHintShown_, titlesHintCaption_);
     compareLabel(window.articleTitle, true, articleTitle_);
-    const QString article = window.articleBox->text();
+    const QString article = window.articleBox->toPlainText();
     if (article != articleText_)
         found << QStringLiteral("the article box holds %1, where %2 is due")
                      .arg(quoted(article.left(60)), quoted(articleText_.left(60)));

@@ -5,6 +5,7 @@
 #include "reference.h"
 
 #include "toolkit/label.h"
+#include "toolkit/labelbutton.h"
 #include "toolkit/timer.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@
 
 namespace {
 
-const QColor hoverColour(0xFF, 0x00, 0x00);
+const QColor hoverColor(0xFF, 0x00, 0x00);
+const QString notFound = QStringLiteral("La ricerca non ha dato esiti positivi");
 
 // The keys that move the focus from a button, and the modifiers alone: no key event
 // on "<", pressed or released.
@@ -75,7 +77,7 @@ bool Session::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Timer:
-        return qobject_cast<ui::Timer *>(watched->parent()) != nullptr;
+        return qobject_cast<Timer *>(watched->parent()) != nullptr;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (watched == previousButton_)
@@ -122,18 +124,31 @@ void Session::keyReachedPrevious(const QKeyEvent *event)
     }
 }
 
+// The cells' area or the titles', for a label button.
+Model::Area Session::areaOf(const LabelButton *label) const
+{
+    return label->group() == controls_.cells[1]->group() ? Model::Area::cells : Model::Area::titles;
+}
+
+// A cell's atomic number or a title's index; the group's lookup takes no const button.
+int Session::idOf(const LabelButton *label)
+{
+    return label->group()->id(const_cast<LabelButton *>(label));
+}
+
 // A cell or a title is chosen by a left button released within it, which is where
 // it was pressed: the release goes to the control the press went to.
 void Session::releaseReachedLabel(QObject *watched, const QMouseEvent *event)
 {
-    const auto *label = qobject_cast<const ui::Label *>(watched);
+    const auto *label = qobject_cast<const LabelButton *>(watched);
     if (!label || event->button() != Qt::LeftButton || !label->rect().contains(event->position().toPoint()))
         return;
-    if (label->objectName() == u"cells") {
-        model_.chooseCell(label->index());
+    const int id = idOf(label);
+    if (areaOf(label) == Model::Area::cells) {
+        model_.chooseCell(id);
         ++tally_["cells chosen"];
-    } else if (label->objectName() == u"titles") {
-        model_.chooseTitle(label->index());
+    } else {
+        model_.chooseTitle(id);
         ++tally_["titles chosen"];
     }
 }
@@ -145,11 +160,9 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
 {
     if (!watched->isWidgetType())
         return;
-    const auto *label = qobject_cast<const ui::Label *>(watched);
+    const auto *label = qobject_cast<const LabelButton *>(watched);
     const QString name = watched->objectName();
-    Model::Area area = Model::Area::elsewhere;
-    if (label && label->array())
-        area = name == u"cells" ? Model::Area::cells : Model::Area::titles;
+    const Model::Area area = label ? areaOf(label) : Model::Area::elsewhere;
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
@@ -174,7 +187,7 @@ void Session::reachedCellsOrTitles(QObject *watched, const QEvent *event)
         break;
     default:
         if (area != Model::Area::elsewhere)
-            model_.pointerMoved(area, label->index());
+            model_.pointerMoved(area, idOf(label));
         else if (name == u"tableFrame" || name == u"titlesFrame")
             model_.pointerMoved(name == u"tableFrame" ? Model::Area::cells : Model::Area::titles, -1);
         break;
@@ -423,16 +436,16 @@ QStringList Session::step(Action &action)
 }
 
 // One cell at most is red, under the pointer, and the others are in their
-// categories' colours.
+// categories' colors.
 void Session::checkCells(QStringList &problems)
 {
     int reds = 0;
     for (int row = 1; row <= lastElement; ++row) {
-        const ui::Label *label = controls_.cells[row];
-        const QColor back = label->backgroundColour();
-        if (back == hoverColour)
+        const LabelButton *label = controls_.cells[row];
+        const QColor back = label->backgroundColor();
+        if (back == hoverColor)
             ++reds;
-        else if (back != colourOfCategory(catalogue[row].category))
+        else if (back != colorOfCategory(catalogue[row].category))
             problems << QStringLiteral("cell %1 is on %2").arg(row).arg(back.name());
     }
     if (reds > 1)
@@ -446,18 +459,18 @@ void Session::checkCells(QStringList &problems)
 void Session::checkTitles(QStringList &problems)
 {
     int reds = 0;
-    for (const ui::Label *title : controls_.titles)
-        reds += title->textColour() == hoverColour;
+    for (const LabelButton *title : controls_.titles)
+        reds += title->textColor() == hoverColor;
     if (reds > 1)
         problems << QStringLiteral("%1 titles are red").arg(reds);
 }
 
-// That the screen shows the cells' colours too.
+// That the screen shows the cells' colors too.
 void Session::checkScreen(QStringList &problems)
 {
     const QImage screen = window()->grab().toImage();
     for (int row = 1; row <= lastElement; ++row) {
-        const QColor back = controls_.cells[row]->backgroundColour();
+        const QColor back = controls_.cells[row]->backgroundColor();
         const QColor drawn = screen.pixelColor(placeInWindow(controls_.cells[row]).topLeft() + QPoint(2, 2));
         if (drawn != back)
             problems << QStringLiteral("cell %1 shows %2 for %3").arg(row).arg(drawn.name(), back.name());

@@ -53,6 +53,8 @@ private:
     void answerBox(QPointer<QMessageBox> box);
     void answerMenu(QPointer<QMenu> menu);
     void keyReachedPrevious(const QKeyEvent *event);
+    Model::Area areaOf(const LabelButton *label) const;
+    static int idOf(const LabelButton *label);
     void releaseReachedLabel(QObject *watched, const QMouseEvent *event);
     void reachedCellsOrTitles(QObject *watched, const QEvent *event);
     void searchClicked();

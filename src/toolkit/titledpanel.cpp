@@ -1,28 +1,28 @@
-#include "toolkit/frame.h"
+#include "toolkit/titledpanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
-namespace ui {
-
-Frame::Frame(QWidget *parent, const char *name, const QString &title, const QFont &titleFont)
+TitledPanel::TitledPanel(QWidget *parent, const char *name, const QString &title, const QFont &titleFont)
     : QWidget(parent)
     , title_(title)
     , titleFont_(titleFont)
 {
     setObjectName(QString::fromLatin1(name));
     setMouseTracking(true);
+    // A screen reader names the frame by the title it draws.
+    setAccessibleName(title);
 }
 
-void Frame::mouseMoveEvent(QMouseEvent *event)
+void TitledPanel::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
     emit mouseMoved();
 }
 
-void Frame::paintEvent(QPaintEvent *)
+void TitledPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics(titleFont_);
@@ -45,5 +45,3 @@ void Frame::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(titleLeft, metrics.ascent(), title_);
 }
-
-} // namespace ui

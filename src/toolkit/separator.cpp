@@ -1,20 +1,14 @@
-#include "toolkit/line.h"
-
-#include "toolkit/twips.h"
+#include "toolkit/separator.h"
 
 #include <QPainter>
 
-namespace ui {
-
-Line::Line(QWidget *parent, const char *name, QPoint from, QPoint to, int width)
+Separator::Separator(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width)
     : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The line's pixels are centred on the path from one end to the other.
-    const QRect path = QRect(QPoint(twipsToPixels(from.x()), twipsToPixels(from.y())),
-        QPoint(twipsToPixels(to.x()), twipsToPixels(to.y())))
-                           .normalized();
+    const QRect path = QRect(from.pixels(), to.pixels()).normalized();
     const int before = width / 2;
     if (path.width() == 1)
         setGeometry(path.left() - before, path.top(), width, path.height() - 1);
@@ -22,10 +16,8 @@ Line::Line(QWidget *parent, const char *name, QPoint from, QPoint to, int width)
         setGeometry(path.left(), path.top() - before, path.width() - 1, width);
 }
 
-void Line::paintEvent(QPaintEvent *)
+void Separator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::WindowText));
 }
-
-} // namespace ui

@@ -1,0 +1,206 @@
+#include "toolkit/labelbutton.h"
+
+#include "toolkit/accessiblelabel.h"
+#include "toolkit/labelbuttongroup.h"
+#include "toolkit/widgetlook.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool navigates(int key)
+{
+    constexpr std::array keys {
+        Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool clicks(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// The focus goes to another window or a pop-up and comes back to the same control.
+bool staysInTheWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+LabelButton::LabelButton(QWidget *parent, const QString &name)
+    : LabelLook(parent)
+{
+    installAccessibleLabels();
+    setObjectName(name);
+    // Drawn in a label's colours, and like a label no stop in the tab order until its
+    // group makes it one.
+    setForegroundRole(QPalette::WindowText);
+    setBackgroundRole(QPalette::Window);
+    setFocusPolicy(Qt::NoFocus);
+    // Moves arrive without a button held, and stop here: the panel behind a button
+    // sees a move over the panel's background only.
+    setMouseTracking(true);
+}
+
+LabelButtonGroup *LabelButton::labelGroup() const
+{
+    return qobject_cast<LabelButtonGroup *>(group());
+}
+
+void LabelButton::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void LabelButton::setBold(bool bold)
+{
+    setFontBold(this, bold);
+}
+
+QColor LabelButton::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void LabelButton::setBackgroundColor(const QColor &color)
+{
+    setAutoFillBackground(true);
+    setPaletteColor(this, QPalette::Window, color);
+}
+
+void LabelButton::setOutlineColor(const QColor &color)
+{
+    if (color == outlineColor_)
+        return;
+    outlineColor_ = color;
+    if (!color.isValid())
+        outlined_.reset();
+    update();
+}
+
+// Centring is left out of the measure, as QLabel leaves it out, so that no halving
+// rounds the width.
+QSize LabelButton::sizeHint() const
+{
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment_))
+        & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QMargins margins = contentsMargins();
+    const QRect text = fontMetrics().boundingRect(
+        0, 0, 2000 - margins.left() - margins.right(), 2000, flags, this->text());
+    return text.size().grownBy(margins);
+}
+
+void LabelButton::paintEvent(QPaintEvent *)
+{
+    if (outlineColor_.isValid() && !text().isEmpty())
+        paintOutlinedText();
+    else
+        paintPlainText();
+}
+
+// As QLabel draws a plain text that it does not let the user select.
+void LabelButton::paintPlainText()
+{
+    QPainter painter(this);
+    const int flags = int(alignment_) | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
+// The ring is made once for a text, a font, a place and a density, and drawn as it
+// is at every later paint: a cell under the pointer is painted at every move onto it.
+void LabelButton::paintOutlinedText()
+{
+    QPainter painter(this);
+    const OutlineSource source {text(), font(), size(), contentsRect(),
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment_)), isEnabled(),
+        palette().color(foregroundRole()), outlineColor_, painter.deviceTransform()};
+    if (!outlined_ || outlined_->source != source)
+        outlined_ = std::make_unique<OutlinedText>(makeOutlinedText(source));
+    painter.setWorldTransform(
+        QTransform::fromTranslate(outlined_->place.x(), outlined_->place.y()) * source.toDevice.inverted());
+    painter.drawImage(0, 0, outlined_->image);
+}
+
+void LabelButton::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (LabelButtonGroup *labels = labelGroup())
+        emit labels->pointerMoved(labels->id(this));
+}
+
+// The release goes to the button that the press went to: the click is a release over it.
+void LabelButton::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+void LabelButton::keyPressEvent(QKeyEvent *event)
+{
+    LabelButtonGroup *labels = labelGroup();
+    if (labels && navigates(event->key())) {
+        event->accept();
+        emit labels->navigationKey(labels->id(this), event->key());
+    } else if (labels && clicks(event->key())) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            heldKey = event->key();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// A key held down sends pairs of release and press flagged as auto-repeats, and one
+// plain release at the end.
+void LabelButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!labelGroup() || !clicks(event->key())) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != heldKey)
+        return;
+    heldKey = 0;
+    click();
+}
+
+void LabelButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    LabelButtonGroup *labels = labelGroup();
+    if (!labels || staysInTheWindow(event->reason()))
+        return;
+    labels->hasFocus_ = true;
+    emit labels->focusEntered(labels->id(this));
+}
+
+// Qt has already given the focus to the control that takes it.
+void LabelButton::focusOutEvent(QFocusEvent *event)
+{
+    heldKey = 0;
+    QWidget::focusOutEvent(event);
+    LabelButtonGroup *labels = labelGroup();
+    if (!labels || staysInTheWindow(event->reason()))
+        return;
+    const auto *next = qobject_cast<const LabelButton *>(QApplication::focusWidget());
+    if (next && next->group() == labels)
+        return;
+    labels->hasFocus_ = false;
+    emit labels->focusLeft();
+}

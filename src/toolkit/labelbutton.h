@@ -1,0 +1,82 @@
+// A button drawn as a label, its text optionally ringed. In a LabelButtonGroup a left
+// click, or Enter or Space released where it was pressed, clicks it, and the arrow
+// keys, Home and End go to the group. A screen reader reads it as static text.
+#pragma once
+
+#include "toolkit/labellook.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QTransform>
+
+#include <memory>
+
+class LabelButtonGroup;
+
+class LabelButton : public LabelLook<QAbstractButton> {
+    Q_OBJECT
+public:
+    LabelButton(QWidget *parent, const QString &name);
+
+    // The group it was added to, if any.
+    LabelButtonGroup *labelGroup() const;
+
+    // As QLabel's: left and centred vertically unless set.
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+
+    bool bold() const { return font().bold(); }
+    void setBold(bool bold);
+    // The palette's window colour.
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor &color);
+
+    // A solid ring in this colour around the text's strokes, so that the text reads on
+    // any background; none while the colour is invalid, as buttons start.
+    QColor outlineColor() const { return outlineColor_; }
+    void setOutlineColor(const QColor &color);
+
+    // The text's size, as QLabel gives it.
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // What an outlined text is drawn from, and the text drawn with its ring in the
+    // device's pixels, with the place it goes.
+    struct OutlineSource {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect textArea;
+        int flags = 0;
+        bool enabled = true;
+        QColor textColor;
+        QColor outlineColor;
+        QTransform toDevice;
+        bool operator==(const OutlineSource &) const = default;
+    };
+    struct OutlinedText {
+        OutlineSource source;
+        QImage image;
+        QPoint place;
+    };
+    void paintOutlinedText();
+    void paintPlainText();
+    OutlinedText makeOutlinedText(const OutlineSource &source) const;
+
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    // Enter or Space, pressed while the button had the focus and not yet released.
+    int heldKey = 0;
+    QColor outlineColor_;
+    // Made at the first outlined paint: most buttons are never outlined.
+    std::unique_ptr<OutlinedText> outlined_;
+};

@@ -1,0 +1,18 @@
+// What a label and a label button share: a text colour and a font size that read back
+// as last set, and setters that change nothing where the value is already set.
+#pragma once
+
+#include "toolkit/widgetlook.h"
+
+#include <QColor>
+
+template<class Widget> class LabelLook : public Widget {
+public:
+    using Widget::Widget;
+
+    // The palette's window text colour.
+    QColor textColor() const { return this->palette().color(QPalette::WindowText); }
+    void setTextColor(const QColor &color) { setPaletteColor(this, QPalette::WindowText, color); }
+    double fontSize() const { return this->font().pointSizeF(); }
+    void setFontSize(double points) { setFontPointSize(this, points); }
+};
