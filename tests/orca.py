@@ -10,7 +10,7 @@ import re
 
 import pyatspi
 
-from screen_reader import Window, application, fail, key, named, only, wait_for
+from screen_reader import Window, application, fail, key, named, only, showing, wait_for
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
@@ -110,6 +110,46 @@ def the_cells(speech):
         speech.after(f"after {name}", lambda: key(name), re.escape(expected))
 
 
+NEON = ("neon, numero atomico 10, simbolo Ne, peso atomico 20,18, numeri di ossidazione non indicati, "
+        "temperatura di fusione -249 gradi Celsius, temperatura di ebollizione -246 gradi Celsius, "
+        "energia di ionizzazione 2081 kilojoule per mole, elettronegatività non indicata")
+SODIUM = ("sodio, numero atomico 11, simbolo Na, peso atomico 22,99, numeri di ossidazione +1, "
+          "temperatura di fusione 98 gradi Celsius, temperatura di ebollizione 883 gradi Celsius, "
+          "energia di ionizzazione 496 kilojoule per mole, elettronegatività 0,9")
+LEGEND = ("Legenda: nome, numero atomico, simbolo, peso atomico in unità di massa atomica, "
+          "numeri di ossidazione, temperatura di fusione in gradi Celsius, temperatura di ebollizione "
+          "in gradi Celsius, energia di ionizzazione in kilojoule per mole, elettronegatività secondo Pauling")
+
+
+def the_card(speech, window):
+    """Return on the keyboard's cell opens its card: Orca says the button the focus
+    lands on, then the element with all the card shows. "<" and ">", by key or click,
+    say the element they step to, and only that; the legend is said as it shows."""
+    speech.after("as the card opens", lambda: key("Return"),
+                 button("Indietro: torna alla tavola periodica"), announced(NEON))
+    speech.after("on <", lambda: key("Tab"), button("Elemento precedente"))
+    speech.after("on >", lambda: key("Tab"), button("Elemento successivo"))
+    speech.after("after Space on >", lambda: key("Space"), announced(SODIUM))
+    speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
+    # The press on "<" steps back, its release forward, and its click back again.
+    speech.after("after Space on <", lambda: key("Space"), announced(NEON))
+    elements = [s for s in speech.since() if ", numero atomico " in s]
+    if len(elements) != 1:
+        fail(f"Space on < told {elements}")
+    speech.after("after a click on >", lambda: click(window.button("Elemento successivo")), announced(SODIUM))
+    speech.after("on the legend", lambda: key("Tab"), button("Legenda della scheda"))
+    speech.after("as the legend shows", lambda: key("Space"), announced(LEGEND))
+    speech.after("back on the table", lambda: click(window.button("Indietro: torna alla tavola periodica")),
+                 "Valore da cercare")
+
+
+def the_table_hint(speech, window):
+    """The table's "?" says its hint as it shows, and the credit line after it."""
+    speech.after("after the table's ?", lambda: click(window.button("Suggerimento su questa schermata")),
+                 announced("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata"),
+                 announced("Programma ideato e realizzato da Qvl"))
+
+
 def the_search(speech, window):
     """"cerca" pressed with Space says what it found, and the focus stays on it."""
     set_text(window, "Proprietà da cercare", "Temperatura di fusione")
@@ -138,14 +178,37 @@ def the_search_boxes(speech, window):
                                                 if n.name == "OK"])
 
 
+def the_texts(speech, window):
+    """Return on a title opens its article: Orca says the button the focus lands on,
+    then the article's title, and one Tab reads the box and the text's first line.
+    The "?" of the article and of the titles say their hints as they show."""
+    speech.after("on the titles", lambda: click(window.button("Testi: mostra l'elenco dei testi da leggere")),
+                 button("Tavola: torna alla tavola periodica"))
+    speech.after("on the first title", lambda: key("Tab"), "La tavola periodica degli elementi")
+    speech.after("as the article opens", lambda: key("Return"),
+                 button("Suggerimento su questa schermata"), announced("La tavola periodica degli elementi"))
+    speech.after("in the article", lambda: key("Tab"), "Testo dell'articolo",
+                 re.escape("La tavola periodica è uno schema che ordina e"))
+    speech.after("after the article's ?", lambda: click(window.button("Suggerimento su questa schermata")),
+                 announced("Leggi questi articoli per approfondire un argomento"))
+    click(window.button("Indietro: torna all'elenco dei testi"))
+    wait_for("the titles back", lambda: showing(window.button("Tavola: torna alla tavola periodica")))
+    speech.after("after the titles' ?", lambda: click(window.button("Suggerimento su questa schermata")),
+                 announced("Seleziona un argomento per approfondirlo"))
+
+
 def main():
     speech = Speech(os.environ["ORCA_LOG"])
     window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
     take_the_keyboard(speech, window)
     the_cells(speech)
+    the_card(speech, window)
+    the_table_hint(speech, window)
     the_search(speech, window)
     the_search_boxes(speech, window)
-    print("orca: Orca reads the cells as the keyboard moves and says what a search found")
+    the_texts(speech, window)
+    print("orca: Orca reads the cells as the keyboard moves, and says each card, legend, hint, article and"
+          " search result")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "table/tableview.h"
 
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
@@ -189,6 +190,7 @@ TableView::TableView(QWidget *parent)
 
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
+    announcer = new Announcer(this, "tableAnnouncer");
     hintTimer = new Timer(this, "tableHintTimer", hintMs);
     creditTimer = new Timer(this, "creditTimer", creditMs);
     connect(hintTimer, &Timer::timeout, this, &TableView::showCredits);
@@ -272,11 +274,13 @@ void TableView::showHint()
     hintTimer->startIfIdle();
     hint->setText(hintText);
     hint->show();
+    announcer->announce(hintText);
 }
 
 void TableView::showCredits()
 {
     hint->setText(creditText);
+    announcer->announce(creditText);
     hintTimer->stop();
     creditTimer->startIfIdle();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QWidget;
+class Announcer;
 class Label;
 class LabelButton;
 class LabelButtonGroup;
@@ -52,6 +53,7 @@ private:
     Highlight *highlight = nullptr;
     int redCell = Highlight::none;
     Label *hint = nullptr;
+    Announcer *announcer = nullptr;
     Timer *hintTimer = nullptr;
     Timer *creditTimer = nullptr;
 };

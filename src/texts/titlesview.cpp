@@ -1,5 +1,6 @@
 #include "texts/titlesview.h"
 
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
@@ -55,6 +56,7 @@ TitlesView::TitlesView(QWidget *parent)
     connect(highlight, &Highlight::indexMayHaveChanged, this, &TitlesView::paintRed);
 
     hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    announcer = new Announcer(this, "titlesAnnouncer");
     hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
     connect(hintTimer, &Timer::timeout, this, &TitlesView::hideHint);
 }
@@ -103,6 +105,7 @@ void TitlesView::showHint()
     hintTimer->startIfIdle();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
+    announcer->announce(hint->text());
 }
 
 void TitlesView::hideHint()

@@ -10,6 +10,7 @@
 
 #include <array>
 
+class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
@@ -39,5 +40,6 @@ private:
     // Which title the pointer or the keyboard is on, and which of them shows in red.
     Highlight *highlight = nullptr;
     Label *hint = nullptr;
+    Announcer *announcer = nullptr;
     Timer *hintTimer = nullptr;
 };
