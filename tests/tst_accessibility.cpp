@@ -3,7 +3,8 @@
 // and the press action that opens a cell or a title as a click does.
 // Qt announces changes only to a screen reader that listens, which the offscreen
 // platform has none of; tests/screen_reader.py hears them over AT-SPI, and
-// tests/orca.sh what Orca says of them.
+// tests/orca.py what Orca says of them. Here, what a notification is to tell is its
+// name.
 
 #include "harness.h"
 
@@ -532,10 +533,10 @@ void tst_Accessibility::theFocusFollowsTheKeyboard()
     QCOMPARE(wasRead, read);
 }
 
-// After a search that finds something, the window's one notification names what it
-// found, for a screen reader to read when told that it shows; it never shows on the
-// screen. A search that finds nothing leaves it unnamed, and its box speaks instead.
-// That Orca speaks it is tests/orca.sh's to show.
+// After a search that finds something, the search's notification names what it
+// found, for a screen reader to be told; no notification shows on the screen. A
+// search that finds nothing leaves it unnamed, and its box speaks instead. That Orca
+// speaks it, and after the focus has moved, is tests/orca.py's to show.
 void tst_Accessibility::theSearchSaysWhatItFound_data()
 {
     QTest::addColumn<QString>("property");
