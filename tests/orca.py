@@ -7,10 +7,11 @@ they word a thing differently, the texts expected allow either."""
 
 import os
 import re
+import time
 
 import pyatspi
 
-from screen_reader import Window, application, fail, key, named, only, showing, wait_for
+from screen_reader import Window, application, fail, key, named, only, pump, showing, wait_for
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
@@ -72,6 +73,21 @@ class Speech:
         self.hear(what, *expected)
 
 
+# Return's key code on the X server's keymap: holding a key down takes its code, where
+# a key pressed and released takes its symbol.
+RETURN_CODE = 36
+
+
+def hold_return(seconds):
+    """Return held down long enough for the X server to repeat it, then let go."""
+    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_PRESS)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        time.sleep(0.05)
+    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_RELEASE)
+
+
 def focused(window):
     return [n.name for n in window.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)
             and n.getRole() != pyatspi.ROLE_FRAME]
@@ -116,6 +132,9 @@ NEON = ("neon, numero atomico 10, simbolo Ne, peso atomico 20,18, numeri di ossi
 SODIUM = ("sodio, numero atomico 11, simbolo Na, peso atomico 22,99, numeri di ossidazione +1, "
           "temperatura di fusione 98 gradi Celsius, temperatura di ebollizione 883 gradi Celsius, "
           "energia di ionizzazione 496 kilojoule per mole, elettronegatività 0,9")
+HYDROGEN = ("idrogeno, numero atomico 1, simbolo H, peso atomico 1,008, numeri di ossidazione -1 +1, "
+            "temperatura di fusione -259 gradi Celsius, temperatura di ebollizione -253 gradi Celsius, "
+            "energia di ionizzazione 1312 kilojoule per mole, elettronegatività 2,1")
 LEGEND = ("Legenda: nome, numero atomico, simbolo, peso atomico in unità di massa atomica, "
           "numeri di ossidazione, temperatura di fusione in gradi Celsius, temperatura di ebollizione "
           "in gradi Celsius, energia di ionizzazione in kilojoule per mole, elettronegatività secondo Pauling")
@@ -124,19 +143,30 @@ LEGEND = ("Legenda: nome, numero atomico, simbolo, peso atomico in unità di mas
 def the_card(speech, window):
     """Return on the keyboard's cell opens its card: Orca says the button the focus
     lands on, then the element with all the card shows. "<" and ">", by key or click,
-    say the element they step to, and only that; the legend is said as it shows."""
+    say the element they step to, and only that, a held key once it is let go; the
+    legend is said as it shows."""
     speech.after("as the card opens", lambda: key("Return"),
                  button("Indietro: torna alla tavola periodica"), announced(NEON))
     speech.after("on <", lambda: key("Tab"), button("Elemento precedente"))
     speech.after("on >", lambda: key("Tab"), button("Elemento successivo"))
     speech.after("after Space on >", lambda: key("Space"), announced(SODIUM))
     speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
-    # The press on "<" steps back, its release forward, and its click back again.
+    # The press on "<" steps back, its release forward, and its click back again:
+    # told once.
     speech.after("after Space on <", lambda: key("Space"), announced(NEON))
     elements = [s for s in speech.since() if ", numero atomico " in s]
     if len(elements) != 1:
         fail(f"Space on < told {elements}")
     speech.after("after a click on >", lambda: click(window.button("Elemento successivo")), announced(SODIUM))
+    # Held, Return on "<" steps back at each of the X server's repeats, down to row 0,
+    # in silence; let go, it steps forward to hydrogen, which alone is told.
+    speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
+    speech.after("after Return held on <", lambda: hold_return(seconds=1.5), announced(HYDROGEN))
+    repeats = [s for s in speech.since() if s.startswith("return")]
+    elements = [s for s in speech.since() if ", numero atomico " in s]
+    if len(repeats) < 3 or len(elements) != 1:
+        fail(f"Return held on < for {len(repeats)} repeats told {elements}")
+    speech.after("back on >", lambda: key("Tab"), button("Elemento successivo"))
     speech.after("on the legend", lambda: key("Tab"), button("Legenda della scheda"))
     speech.after("as the legend shows", lambda: key("Space"), announced(LEGEND))
     speech.after("back on the table", lambda: click(window.button("Indietro: torna alla tavola periodica")),

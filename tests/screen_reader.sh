@@ -148,6 +148,11 @@ if ! timeout 90 "$python" -B "$client"; then
     if [[ -n $orca ]]; then
         echo "--- Orca said:" >&2
         grep -a "SPEECH OUTPUT:" "$ORCA_LOG" >&2 || true
+        # "script" notes how Orca ended; an Orca started elsewhere with --replace kills
+        # every other Orca of its user.
+        if grep -aq COMMAND_EXIT_CODE "$ORCA_LOG"; then
+            echo "--- Orca ended during the test: $(grep -ao 'COMMAND_EXIT_CODE="[0-9]*"' "$ORCA_LOG")" >&2
+        fi
     fi
     exit 1
 fi
