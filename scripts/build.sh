@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures once and builds: in build/; with --sanitize
+# Installs what is missing, configures once and builds: in build/, with Debian's
+# build flags as dpkg-buildflags gives them with every hardening feature on (the
+# stack protector, fortified functions, relocations made read-only and bound at
+# start-up, a position-independent program); with --sanitize
 # in build-sanitize/, where everything is built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; with --fuzz in build-fuzz/, where clang builds the
 # fuzzers (scripts/fuzz.sh). It builds the targets named (scripts/run.sh names only
@@ -12,7 +15,8 @@ cd "$(dirname "$0")/.."
 
 directory=build
 options=()
-compiler=()
+environment=()
+debian_flags=true
 setup=()
 targets=()
 for argument in "$@"; do
@@ -20,11 +24,13 @@ for argument in "$@"; do
     --sanitize)
         directory=build-sanitize
         options=(-DTAVOLA_SANITIZE=ON)
+        debian_flags=false
         ;;
     --fuzz)
         directory=build-fuzz
         options=(-DTAVOLA_FUZZ=ON)
-        compiler=(CXX=clang++)
+        environment=(CXX=clang++)
+        debian_flags=false
         setup=(--fuzz)
         ;;
     *) targets+=(--target "$argument") ;;
@@ -34,7 +40,13 @@ done
 scripts/setup.sh "${setup[@]}"
 if [[ ! -f $directory/CMakeCache.txt ]]; then
     echo "build: configuring $directory/"
-    env "${compiler[@]}" cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+    if $debian_flags; then
+        # CMake reads no CPPFLAGS, so they go with the compiler's flags, as debhelper does.
+        export DEB_BUILD_MAINT_OPTIONS="hardening=+all ${DEB_BUILD_MAINT_OPTIONS-}"
+        environment+=("CXXFLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+            "LDFLAGS=$(dpkg-buildflags --get LDFLAGS)")
+    fi
+    env "${environment[@]}" cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 fi
 
 # CMake reports every target it looks at, built or not, and runs Qt's code generator

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, then formats every C++ file of the checkout (those git
-# tracks, and new ones it does not ignore) by the checked-in .clang-format, with
-# clang-format 14 as scripts/setup.sh installs it on Debian 12. With --check it
-# changes nothing, and fails naming the files that are not formatted and the command
-# that formats them.
+# tracks, and new ones it does not ignore) by the checked-in .clang-format, with the
+# release's clang-format as scripts/setup.sh installs it: 14 on Debian 12, 19 on
+# Debian 13, 21 on Debian unstable, which format these sources alike by it. Another
+# version may format them otherwise, so it is refused. With --check it changes
+# nothing, and fails naming the files that are not formatted and the command that
+# formats them.
 #   format.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +13,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --format
 
 version=$(clang-format --version)
-if [[ ! $version =~ version\ 14\. ]]; then
-    echo "format: the sources are formatted by clang-format 14, but this is: $version" >&2
+if [[ ! $version =~ version\ (14|19|21)\. ]]; then
+    echo "format: the sources are formatted alike by clang-format 14, 19 and 21, but this is: $version" >&2
     exit 1
 fi
 

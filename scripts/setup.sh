@@ -1,21 +1,47 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the program need, and with
 # each option those of one more task; only what is missing, so a second run costs a
-# few look-ups.
+# few look-ups. It knows the packages of Debian 12 (bookworm), Debian 13 (trixie) and
+# Debian unstable (sid), says which it found, and stops on any other system.
 #   setup.sh [--format] [--fuzz] [--package] [--test] [--bench]
 #     --format   what scripts/format.sh needs
 #     --fuzz     what scripts/fuzz.sh needs
-#     --package  what cpack needs to make the Debian package
+#     --package  what dpkg-buildpackage needs to build the Debian package
 #     --test     what scripts/test.sh needs: all three above, the tests' own tools, and
 #                the C library locales the number tests also run under
 #     --bench    what scripts/bench.sh needs
 set -euo pipefail
 
+# The release, and the name of the fuzzing runtime of its own clang: the stable
+# releases' clang stays at one version, unstable's moves, and its runtime with it.
+os_id=$(. /etc/os-release 2>/dev/null && echo "${ID:-}:${VERSION_CODENAME:-}")
+case $os_id:$(cat /etc/debian_version 2>/dev/null || true) in
+debian:bookworm:*)
+    release="Debian 12 (bookworm)"
+    clang_runtime=libclang-rt-14-dev
+    ;;
+debian:trixie:*)
+    release="Debian 13 (trixie)"
+    clang_runtime=libclang-rt-19-dev
+    ;;
+debian:*:*/sid)
+    release="Debian unstable (sid)"
+    clang_runtime=libclang-rt-dev
+    ;;
+*)
+    echo "setup: this is not a Debian release whose packages setup.sh knows:" \
+        "$(. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-an unnamed system}")" >&2
+    echo "setup: it knows Debian 12 (bookworm), Debian 13 (trixie) and Debian unstable (sid);" \
+        "elsewhere install a C++20 compiler, CMake and Qt 6 (Widgets, Test) and build with CMake" >&2
+    exit 1
+    ;;
+esac
+
 needed=(
     g++            # the compiler
     make
     cmake
-    dpkg-dev       # dpkg-buildflags: Debian's hardening flags, which the program is built with
+    dpkg-dev       # dpkg-buildflags: Debian's build flags, which scripts/build.sh builds with
     qt6-base-dev   # Qt 6 Widgets and Qt Test, with the offscreen platform plugin
     qt6-translations-l10n  # Qt's own texts in Italian, built into the program
     fonts-liberation  # Liberation Sans: Arial's metrics, our stand-in for MS Sans Serif
@@ -26,16 +52,18 @@ format=(
 )
 fuzz=(
     clang          # the fuzzers' compiler
-    libclang-rt-14-dev  # libFuzzer and the sanitizers' runtime for clang
+    "$clang_runtime"  # libFuzzer and the sanitizers' runtime for that clang
 )
 package=(
-    file           # CPack finds the programs to strip and inspect with it
+    build-essential  # what every Debian package's build may take for granted
+    debhelper      # debian/rules is dh's
 )
 tests=(
     qt6-svg-dev    # the tests draw the installed scalable icon
     desktop-file-utils  # desktop-file-validate, for the installed desktop entry
     appstream      # appstreamcli, for the installed metainfo
     lintian        # Debian's checks of the built package
+    file           # tells the installed icon's size and whether the packaged program is stripped
     xvfb           # an X server of its own for the window's test and the screen reader's
     x11-utils      # xprop, which reads what the window asks of the window manager
     dbus-daemon    # with a D-Bus session of its own,
@@ -85,7 +113,7 @@ fi
 # apt-get names each package as it downloads, unpacks and sets it up, which on a
 # fresh machine takes minutes.
 if ((${#missing[@]} > 0)); then
-    echo "setup: installing ${missing[*]}"
+    echo "setup: $release: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The installed program as a desktop finds it: the program, its files for the
 # desktop all under its id, its manual pages in English and Italian and its
-# documents; a desktop entry and metainfo that their validators accept and that name
-# each other, the icon and the program, and the icon at 48 by 48 pixels.
-#   desktop.sh ROOT ID
+# documents (unless DOCUMENTS is OFF, as in the Debian package's build, where
+# debhelper installs them); a desktop entry and metainfo that their validators accept
+# and that name each other, the icon and the program, and the icon at 48 by 48 pixels.
+#   desktop.sh ROOT ID DOCUMENTS
 set -euo pipefail
-root=$1 id=$2
+root=$1 id=$2 documents=$3
 
 fail() {
     echo "FAIL: $*" >&2
@@ -14,13 +15,15 @@ fail() {
 
 expected="usr/bin/tavola
 usr/share/applications/$id.desktop
-usr/share/doc/tavola/changelog.gz
-usr/share/doc/tavola/copyright
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/it/man1/tavola.1.gz
 usr/share/man/man1/tavola.1.gz
 usr/share/metainfo/$id.metainfo.xml"
+if [[ $documents == ON ]]; then
+    expected+=$'\nusr/share/doc/tavola/changelog.gz\nusr/share/doc/tavola/copyright'
+fi
+expected=$(LC_ALL=C sort <<<"$expected")
 installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files are"$'\n'"$installed"
 [[ -x $root/usr/bin/tavola ]] || fail "bin/tavola is not executable"
@@ -34,9 +37,17 @@ grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $
 grep -qx "Exec=tavola" "$entry" || fail "the desktop entry does not start bin/tavola"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-# Even its most pedantic notes are none.
+# Even its most pedantic notes are none. AppStream before 1.0 (Debian 12's 0.16) does
+# not know the <developer> element yet, which later versions ask for in place of
+# <developer_name>, and says so in one note alone.
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
-[[ $report == "✔ Validation was successful." ]] || fail "appstreamcli validate --pedantic: $report"
+version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+if dpkg --compare-versions "$version" lt 1.0; then
+    expected="I: $id:$(grep -n '<developer id=' "$metainfo" | cut -d: -f1): unknown-tag developer"$'\n\n'"✔ Validation was successful: infos: 1"
+else
+    expected="✔ Validation was successful."
+fi
+[[ $report == "$expected" ]] || fail "appstreamcli validate --pedantic: $report"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch the desktop entry"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it as a user's machine would take it: what
-# it holds, that Debian's own checks find nothing to note about it, its texts for
-# the desktop and its manual pages in English and Italian, what it depends on, that
-# apt would install it with nothing else, and that the program unpacked from it
-# starts and draws its window on the offscreen platform.
-#   package.sh BUILD WORK INSTALLED
-# INSTALLED is the layout `cmake --install` makes, which the package must match.
+# Checks the Debian package that dpkg-buildpackage made (tests/debian_build.sh) as a
+# user's machine would take it: what it holds, that Debian's own checks find nothing
+# to note about it or its source, that debhelper stripped the program into its
+# debugging package, its texts for the desktop and its manual pages in English and
+# Italian, what it depends on and what it is built from, that apt would install it
+# with nothing else, and that the program unpacked from it starts and draws its
+# window on the offscreen platform.
+#   package.sh PACKAGES INSTALLED
+# PACKAGES is the folder dpkg-buildpackage wrote to; INSTALLED is the layout
+# `cmake --install` makes, which the package must match.
 set -euo pipefail
-build=$1 work=$2 installed=$3
+packages=$1 installed=$2
+work=$packages/checked
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,11 +20,13 @@ fail() {
 
 rm -rf "$work"
 mkdir -p "$work"
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
-    || fail "cpack: $(cat "$work/cpack.log")"
-packages=("$work"/*.deb)
-((${#packages[@]} == 1)) && [[ -f ${packages[0]} ]] || fail "cpack made ${packages[*]}"
-deb=${packages[0]}
+changes=("$packages"/tavola_*.changes)
+deb=("$packages"/tavola_*.deb)
+debug=("$packages"/tavola-dbgsym_*.deb)
+((${#changes[@]} == 1 && ${#deb[@]} == 1)) && [[ -f ${changes[0]} && -f ${deb[0]} ]] \
+    || fail "dpkg-buildpackage made $(ls "$packages")"
+((${#debug[@]} == 1)) && [[ -f ${debug[0]} ]] || fail "debhelper made no debugging package: $(ls "$packages")"
+changes=${changes[0]} deb=${deb[0]} debug=${debug[0]}
 
 [[ $(dpkg-deb --field "$deb" Package) == tavola ]] || fail "the package is not named tavola"
 [[ $(dpkg-deb --field "$deb" Architecture) == "$(dpkg --print-architecture)" ]] \
@@ -37,13 +43,23 @@ expected=$({
 others=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [[ -z $others ]] || fail "not owned by root:"$'\n'"$others"
 
-# lintian shows nothing at any level, its informational, pedantic and experimental
-# notes included; the package's overrides name the notes that are wrong about it.
-# Run as root, as cpack's builds often are, it would warn about that, which says
-# nothing about the package.
-report=$(lintian --allow-root --display-info --display-experimental --pedantic \
-    --fail-on error,warning,info,pedantic,experimental "$deb" 2>&1) || fail "lintian:"$'\n'"$report"
-[[ -z $report ]] || fail "lintian:"$'\n'"$report"
+# lintian shows nothing at any level about the source or the binary packages, its
+# informational, pedantic and experimental notes included; the package's overrides
+# name the notes that are wrong about it. Run as root, as a fresh machine's builds
+# often are, it would warn about that, which says nothing about the package. One
+# source builds on Debian 12, 13 and unstable, and unstable's lintian alone notes
+# what Debian 12 still needs: the Priority and Rules-Requires-Root fields, which
+# unstable's dpkg takes as given, and debhelper's compatibility level 13, Debian 12's
+# newest; nor does it need the override for the older lintians' Standards-Version.
+report=$(lintian --allow-root --display-info --display-experimental --pedantic "$changes" 2>&1) \
+    || fail "lintian:"$'\n'"$report"
+newer_lintian_only="I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:11]
+P: tavola source: package-uses-old-debhelper-compat-version 13
+P: tavola source: redundant-priority-optional-field [debian/control:3]
+P: tavola source: redundant-rules-requires-root-no-field [debian/control:16]
+N: 0 hints overridden; 1 unused override"
+[[ -z $report || ($report == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
+    || fail "lintian:"$'\n'"$report"
 
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/tavola
@@ -67,7 +83,10 @@ TEXTS
 # So does a software centre: the summary and every paragraph and item of the
 # description in English, each followed by its Italian; the developer named in both.
 metainfo=$(echo "$work"/root/usr/share/metainfo/*.metainfo.xml)
-for element in summary developer_name p li; do
+developer=$(sed -n '/<developer /,/<\/developer>/p' "$metainfo")
+[[ $(grep -c '<name>' <<<"$developer") == 1 && $(grep -c '<name xml:lang="it">' <<<"$developer") == 1 ]] \
+    || fail "the metainfo does not name the developer in English and in Italian: $developer"
+for element in summary p li; do
     english=$(grep -c "<$element>" "$metainfo" || true)
     italian=$(grep -c "<$element xml:lang=\"it\">" "$metainfo" || true)
     ((english > 0 && english == italian)) || fail "the metainfo has $english <$element> in English and $italian in Italian"
@@ -108,29 +127,30 @@ needed=$({
 } | LC_ALL=C sort -u)
 depends=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *([^ (]+).*/\1/' | LC_ALL=C sort -u)
 [[ $depends == "$needed" ]] || fail "the package depends on"$'\n'"$depends"$'\n'"where the program needs"$'\n'"$needed"
+# Debian 13 and later name them with t64, for their 64-bit time_t.
 for qt in libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qx "$qt" <<<"$depends" || fail "the package does not depend on $qt"
+    grep -qE "^$qt(t64)?$" <<<"$depends" || fail "the package does not depend on $qt"
 done
 
-# apt finds every dependency here and would install the package alone.
+# It names the source of Qt's Italian texts, which are built into the program, at
+# the version they were taken from.
+translations=$(dpkg-query --show --showformat='${source:Package} (= ${source:Version})' qt6-translations-l10n)
+[[ $(dpkg-deb --field "$deb" Built-Using) == "$translations" ]] \
+    || fail "the package is built using $(dpkg-deb --field "$deb" Built-Using), not $translations"
+
+# The program is stripped, and its debugging data are in the -dbgsym package under
+# the program's build id.
+[[ $(file --brief "$program") == *', stripped' ]] || fail "the program is not stripped: $(file --brief "$program")"
+id=$(readelf --notes "$program" | sed -n 's/^ *Build ID: //p')
+[[ -n $id ]] || fail "the program has no build id"
+grep -q "/usr/lib/debug/\.build-id/${id:0:2}/${id:2}\.debug$" <<<"$(dpkg-deb --contents "$debug")" \
+    || fail "the debugging package has no data for the build id $id"
+
+# apt finds every dependency here and would install the package alone, whatever else
+# the machine's package manager has pending.
 simulation=$(apt-get install --simulate "$deb" 2>&1) || fail "apt-get: $simulation"
-actions=$(grep -E '^(Inst|Remv|Conf) ' <<<"$simulation" | cut -d' ' -f1,2 | LC_ALL=C sort)
-[[ $actions == $'Conf tavola\nInst tavola' ]] || fail "apt-get would do"$'\n'"$actions"
+installs=$(grep -E '^(Inst|Remv) ' <<<"$simulation" | cut -d' ' -f1,2)
+[[ $installs == 'Inst tavola' ]] || fail "apt-get would do"$'\n'"$installs"
 
-# The program is up once Qt has drawn its whole window, 320 by 334 pixels. It
-# takes no command line and never ends by itself, so it is stopped once seen.
-log=$work/tavola.log
-QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' "$program" >"$log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-drawn='Drawing QRegion\(0,0 320x334\) of MainWindow\('
-for ((poll = 0; poll < 200; ++poll)); do
-    grep -qE "$drawn" "$log" && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$log")"
-    sleep 0.05
-done
-grep -qE "$drawn" "$log" || fail "the window was not drawn within 10 seconds: $(tail -5 "$log")"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-trap - EXIT
-echo "package: $(basename "$deb") passes"
+bash "$(dirname "$0")/draws_window.sh" "$program"
+echo "package: $(basename "$changes") passes"

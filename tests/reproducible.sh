@@ -1,39 +1,33 @@
 #!/usr/bin/env bash
-# The Debian package is reproducible: the sources copied to another folder, built
-# there by the README's steps and packaged with SOURCE_DATE_EPOCH set to the last
-# commit's time, as Debian's tools set it, give the very bytes that this checkout's
-# build gives.
-#   reproducible.sh SOURCE BUILD WORK
+# The Debian package is reproducible: made again the same way (tests/debian_build.sh)
+# from a copy of the sources in another folder, at another time, it gives the very
+# bytes of the first: the source package and the binary packages alike.
+#   reproducible.sh SOURCE FIRST FOLDER
+# FIRST is the folder where the first build wrote its packages; the second build is
+# made in FOLDER and writes beside it.
 set -euo pipefail
-source=$1 build=$2 work=$3
+source=$1 first=$2 folder=$3
+second=$(dirname "$folder")
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
-export SOURCE_DATE_EPOCH
+bash "$(dirname "$0")/debian_build.sh" "$source" "$folder" >/dev/null
 
-rm -rf "$work"
-mkdir -p "$work/here" "$work/elsewhere/tavola-copy"
-copy=$work/elsewhere/tavola-copy
-# What git holds of the checkout, and the new files it does not ignore, as they are now.
-(cd "$source" && git ls-files -z --cached --others --exclude-standard) | while IFS= read -r -d '' file; do
-    [[ -f $source/$file ]] && printf '%s\0' "$file"
-done | (cd "$source" && xargs -0 cp --parents --preserve=mode -t "$copy")
-
-cpack --config "$build/CPackConfig.cmake" -B "$work/here" >"$work/here.log" 2>&1 || fail "cpack here: $(cat "$work/here.log")"
-(cd "$copy" && bash scripts/build.sh && cd build && cpack) >"$work/elsewhere.log" 2>&1 \
-    || fail "the build elsewhere: $(tail -20 "$work/elsewhere.log")"
-
-here=("$work"/here/*.deb)
-elsewhere=("$copy"/build/*.deb)
-((${#here[@]} == 1 && ${#elsewhere[@]} == 1)) || fail "cpack made ${here[*]} and ${elsewhere[*]}"
-if ! cmp -s "${here[0]}" "${elsewhere[0]}"; then
-    mkdir "$work/here/root" "$work/elsewhere/root"
-    dpkg-deb --raw-extract "${here[0]}" "$work/here/root"
-    dpkg-deb --raw-extract "${elsewhere[0]}" "$work/elsewhere/root"
-    fail "the two packages differ:"$'\n'"$(diff -r "$work/here/root" "$work/elsewhere/root" | head -20)"
-fi
-echo "reproducible: the package built in $copy is the same, byte for byte"
+made() {
+    (cd "$1" && ls -- *.deb *.dsc *.tar.*)
+}
+[[ $(made "$first") == "$(made "$second")" ]] || fail "the builds made"$'\n'"$(made "$first")"$'\n'"and"$'\n'"$(made "$second")"
+while read -r file; do
+    if ! cmp -s "$first/$file" "$second/$file"; then
+        if [[ $file == *.deb ]]; then
+            mkdir -p "$second/differ/first" "$second/differ/second"
+            dpkg-deb --raw-extract "$first/$file" "$second/differ/first/${file%.deb}"
+            dpkg-deb --raw-extract "$second/$file" "$second/differ/second/${file%.deb}"
+        fi
+        fail "$file differs:"$'\n'"$(diff -r "$second/differ/first" "$second/differ/second" 2>&1 | head -20)"
+    fi
+done < <(made "$first")
+echo "reproducible: the packages made in $second are the same, byte for byte"

@@ -194,10 +194,9 @@ void tst_Density::everythingButTextIsInPlace()
                 }
             }
         }
+    const QString firstWrong = wrong.mid(0, 8).join(QStringLiteral("; "));
     QVERIFY2(wrong.isEmpty(),
-        qPrintable(QStringLiteral("%1 pixels differ, first %2")
-                       .arg(wrong.size())
-                       .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+        qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(wrong.size()).arg(firstWrong)));
 }
 
 void tst_Density::symbolsKeepTheirColorAndPlace()

@@ -127,10 +127,10 @@ void tst_Help::runsItsCourseOnItsClocks()
             QVERIFY(clock->isActive());
             const int left = clock->remainingTime();
             click(pressed);
-            QVERIFY2(clock->remainingTime() <= left,
-                qPrintable(QString("%1 ms left after the second press, %2 before it")
-                               .arg(clock->remainingTime())
-                               .arg(left)));
+            const int leftAfter = clock->remainingTime();
+            QVERIFY2(leftAfter <= left,
+                qPrintable(
+                    QString("%1 ms left after the second press, %2 before it").arg(leftAfter).arg(left)));
             QCOMPARE(helpShown(window.get()), QStringList {stages[stage]});
         }
         clock->setInterval(shortInterval);

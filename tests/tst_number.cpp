@@ -100,12 +100,11 @@ void tst_Number::reads_data()
                                    << "1.00000000000000000000000001";
     QTest::newRow("beyond a double") << "1" + QString(309, u'0') << "1" + QString(309, u'0');
     QTest::newRow("400 digits") << QString(400, u'9') << QString(400, u'9');
-    QTest::newRow("400 digits, negative") << "-1" + QString(400, u'0') + ",5"
-                                          << "-1" + QString(400, u'0') + ".5";
-    QTest::newRow("below a double") << "0," + QString(400, u'0') + "1"
-                                    << "0." + QString(400, u'0') + "1";
-    QTest::newRow("100,000 characters") << QString(99998, u'0') + ",5"
-                                        << "0.5";
+    QTest::newRow("400 digits, negative") << QStringLiteral("-1") + QString(400, u'0') + ",5"
+                                          << QStringLiteral("-1") + QString(400, u'0') + ".5";
+    QTest::newRow("below a double") << QStringLiteral("0,") + QString(400, u'0') + "1"
+                                    << QStringLiteral("0.") + QString(400, u'0') + "1";
+    QTest::newRow("100,000 characters") << QString(99998, u'0') + ",5" << QStringLiteral("0.5");
     QTest::newRow("100,000 digits") << QString(100000, u'1') << QString(100000, u'1');
     QTest::newRow("100,000 with blanks") << "42" + QString(99998, u' ') << "42";
 }
@@ -210,8 +209,8 @@ void tst_Number::compares_data()
     QTest::newRow("400 negative digits below everything") << "-" + QString(400, u'9') << "-259" << -1;
     QTest::newRow("beyond a double's precision") << "9007199254740993"
                                                  << "9007199254740992" << 1;
-    QTest::newRow("the smallest difference") << "0," + QString(400, u'0') + "1"
-                                             << "0" << 1;
+    const QString smallest = QStringLiteral("0,") + QString(400, u'0') + "1";
+    QTest::newRow("the smallest difference") << smallest << QStringLiteral("0") << 1;
 }
 
 void tst_Number::compares()

@@ -47,12 +47,14 @@ QWidget *make(const layout::Control &control, QWidget *parent)
     return nullptr;
 }
 
+// A window of one fixed size, with a title and a close button only.
+constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 } // namespace
 
 BareWindow::BareWindow()
-    : QWidget(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr, fixedWindowFlags)
 {
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
     setFixedSize(layout::windowSize);

@@ -2,6 +2,7 @@
 
 #include "search/number.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <algorithm>

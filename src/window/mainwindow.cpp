@@ -85,12 +85,14 @@ void orderTabs(const QList<QWidget *> &order)
         control->setFocusPolicy(Qt::NoFocus);
 }
 
+// A window of one fixed size, with a title and a close button only.
+constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 } // namespace
 
 MainWindow::MainWindow()
-    : QWidget(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr, fixedWindowFlags)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
