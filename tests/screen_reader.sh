@@ -148,11 +148,13 @@ if ! timeout 90 "$python" -B "$client"; then
     if [[ -n $orca ]]; then
         echo "--- Orca said:" >&2
         grep -a "SPEECH OUTPUT:" "$ORCA_LOG" >&2 || true
-        # "script" notes how Orca ended; an Orca started elsewhere with --replace kills
-        # every other Orca of its user.
-        if grep -aq COMMAND_EXIT_CODE "$ORCA_LOG"; then
-            echo "--- Orca ended during the test: $(grep -ao 'COMMAND_EXIT_CODE="[0-9]*"' "$ORCA_LOG")" >&2
-        fi
+        # "script" notes how Orca ended. Killed, it was stopped from outside: an Orca
+        # started elsewhere with --replace kills every other Orca of its user, and the
+        # program had no part in it.
+        ended=$(grep -ao 'COMMAND_EXIT_CODE="[0-9]*"' "$ORCA_LOG" || true)
+        [[ $ended != 'COMMAND_EXIT_CODE="137"' ]] ||
+            skip "Orca was killed during the test, as another Orca started with --replace does"
+        [[ -z $ended ]] || echo "--- Orca ended during the test: $ended" >&2
     fi
     exit 1
 fi
