@@ -1,6 +1,7 @@
 #include "barewindow.h"
 
 #include "layout.h"
+#include "texts/articles.h"
 #include "toolkit/appearance.h"
 #include "toolkit/colorbox.h"
 #include "toolkit/focuswheelcombobox.h"
@@ -24,11 +25,17 @@ QWidget *make(const layout::Control &control, QWidget *parent)
     case Kind::label: {
         auto *label = new Label(parent, control.name);
         label->setText(caption);
-        if (control.centred)
-            label->setAlignment(Qt::AlignCenter);
+        if (control.alignment)
+            label->setAlignment(control.alignment);
+        label->setWordWrap(control.wrapped);
         if (control.color.isValid())
             label->setTextColor(control.color);
         return label;
+    }
+    case Kind::note: {
+        Label *note = hiddenNote(parent, control.name, control.place);
+        note->setText(caption);
+        return note;
     }
     case Kind::button:
         return new KeyReportingButton(parent, control.name, caption);
@@ -41,8 +48,12 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         return new UncappedLineEdit(parent, control.name);
     case Kind::lockedBox:
         return new ReadOnlyTextEdit(parent, control.name);
-    case Kind::shape:
-        return new ColorBox(parent, control.name, control.color);
+    case Kind::shape: {
+        auto *shape = new ColorBox(parent, control.name, control.color);
+        if (control.border.isValid())
+            shape->setBorderColor(control.border);
+        return shape;
+    }
     }
     return nullptr;
 }
@@ -57,34 +68,46 @@ BareWindow::BareWindow()
     : QWidget(nullptr, fixedWindowFlags)
 {
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
-    setFixedSize(layout::windowSize);
+    setFixedSize(windowLayout.window);
 
-    std::array<TitledPanel *, 4> frames {};
-    for (const layout::FrameRow &row : layout::frames) {
-        frames[row.view] = new TitledPanel(this, row.name, QString::fromLatin1(row.caption), captionFont());
-        frames[row.view]->setGeometry(layout::framePlace);
-        frames[row.view]->setVisible(row.view == layout::tableView);
+    std::array<QWidget *, layout::holderCount> holders {this};
+    for (const layout::HolderRow &row : layout::holders) {
+        QWidget *parent = holders[row.parent];
+        QWidget *holder = row.caption
+            ? new TitledPanel(parent, row.name, QString::fromUtf8(row.caption), captionFont())
+            : new QWidget(parent);
+        holder->setObjectName(QString::fromLatin1(row.name));
+        holder->setGeometry(row.place);
+        holder->setVisible(row.shown);
+        holders[row.holder] = holder;
     }
 
-    const std::array<QRect, catalogueRows> places = layout::cellPlaces();
     auto *cells = new LabelButtonGroup(this);
-    for (int index = 1; index <= lastElement; ++index) {
-        auto *cell = new LabelButton(frames[layout::tableView], QStringLiteral("cell%1").arg(index));
-        cells->addButton(cell, index);
-        cell->setText(QString(catalogue[index].text(Field::symbol)));
+    for (int element = 1; element <= lastElement; ++element) {
+        auto *cell = new LabelButton(holders[layout::tableFrame], QStringLiteral("cell%1").arg(element));
+        cells->addButton(cell, element);
+        cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setBackgroundColor(categoryColor(catalogue[index].category));
-        cell->setGeometry(places[index]);
+        cell->setBackgroundColor(categoryColor(catalogue[element].category));
+        cell->setGeometry(cellPlace(element));
     }
-    new Separator(frames[layout::tableView], "separator", layout::separatorFrom, layout::separatorTo,
-        layout::separatorWidth);
+    new Separator(holders[layout::tableFrame], "separator", tableLayout.separatorFrom,
+        tableLayout.separatorTo, separatorWidth);
+
+    for (int article = 0; article < articleCount; ++article) {
+        auto *title = new LabelButton(holders[layout::titlesFrame], QStringLiteral("title%1").arg(article));
+        title->setFont(captionFont());
+        title->move(titleCorner(article));
+        title->setText(QString::fromUtf8(articles[article].title));
+        title->adjustSize();
+        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
+    }
 
     for (const layout::Control &control : layout::controls) {
-        QWidget *parent = control.frame < 0 ? static_cast<QWidget *>(this) : frames[control.frame];
-        QWidget *created = make(control, parent);
-        created->setGeometry(control.place.pixels());
-        if (control.points > 0)
+        QWidget *created = make(control, holders[control.holder]);
+        if (control.points != defaultPoints || control.bold)
             created->setFont(programFont(control.points, control.bold));
+        layout::putAt(created, control.place);
         created->setVisible(control.shown);
     }
 }

@@ -1,131 +1,150 @@
-// The reference windows' layout: the program's controls at the program's places, in
-// its fonts and colors, written out once for the bare window, made of the toolkit's
-// classes, and for the plain window, made of Qt's own widgets.
+// The reference windows' layout: the program's controls, each on the control that
+// holds it in the program and at its place, in its font and colours, with what it
+// shows at start-up; for the bare window, made of the toolkit's classes, and for the
+// plain window, made of Qt's own widgets. The places, fonts and colours are read from
+// the views' own layout tables; what is written here is which control lies on which,
+// of what kind it is and its text (tst_bare_layout holds them to the program's).
 #pragma once
 
+#include "card/cardlayout.h"
+#include "card/cardview.h"
 #include "catalogue/catalogue.h"
+#include "search/searchlayout.h"
+#include "table/tablelayout.h"
+#include "texts/articlelayout.h"
+#include "texts/titleslayout.h"
 #include "toolkit/appearance.h"
-#include "toolkit/twips.h"
+#include "window/windowlayout.h"
 
 #include <QColor>
 #include <QRect>
-#include <QStringList>
+#include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace layout {
 
-// The table as it reads, one string per row of cells, "-" for an empty column.
-inline constexpr std::array<std::pair<int, const char *>, 9> grid = {{
-    {480, "-  -  -  H  -  -  -  -  -  -  -  -  -  -  -  -  -  He"},
-    {720, "Li Be -  -  -  -  -  -  -  -  -  -  B  C  N  O  F  Ne"},
-    {960, "Na Mg -  -  -  -  -  -  -  -  -  -  Al Si P  S  Cl Ar"},
-    {1200, "K  Ca Sc Ti V  Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr"},
-    {1440, "Rb Sr Y  Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I  Xe"},
-    {1680, "Cs Ba La Hf Ta W  Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn"},
-    {1920, "Fr Ra Ac Rf Db Sg Bh Hs Mt"},
-    {2280, "-  -  -  -  Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm Yb Lu"},
-    {2520, "-  -  -  -  Th Pa U  Np Pu Am Cm Bk Cf Es Fm Md No Lr"},
-}};
+// The window and the controls that hold others, in the order they are made in.
+enum Holder { window, tableFrame, searchPanel, cardView, cardFrame, titlesFrame, articleFrame, holderCount };
 
-inline std::array<QRect, catalogueRows> cellPlaces()
-{
-    std::array<QRect, catalogueRows> places {};
-    for (const auto &[top, row] : grid) {
-        const QStringList symbols = QString::fromLatin1(row).split(u' ', Qt::SkipEmptyParts);
-        for (int column = 0; column < symbols.size(); ++column)
-            for (int index = 1; index <= lastElement; ++index)
-                if (symbols[column] == catalogue[index].text(Field::symbol))
-                    places[index] = TwipsRect {120 + 240 * column, top, 255, 255}.pixels();
-    }
-    return places;
-}
-
-enum class Kind { label, button, list, lineBox, lockedBox, shape };
-
-// One control outside the table's cells: where it lies (in twips, in its frame or,
-// with no frame, in the window), what it shows at start-up and in which font.
-struct Control {
-    Kind kind;
+// A holder with a caption is a frame, drawn with its caption; the others are plain.
+struct HolderRow {
+    Holder holder;
+    Holder parent;
     const char *name;
-    int frame; // -1 for the window itself
-    TwipsRect place;
+    QRect place;
     const char *caption;
     bool shown;
-    double points = 0; // 0 for the default font
-    bool bold = false;
-    bool centred = false;
-    QColor color = {}; // a label's text or a shape's fill; none for the default
 };
 
-enum View { tableView, cardView, titlesView, articleView };
+inline constexpr QRect viewPlace(windowLayout.views, viewFrameSize);
 
-inline constexpr Control controls[] = {
-    {Kind::list, "propertyList", tableView, {120, 3000, 2175, 315}, "Nome", true},
-    {Kind::lineBox, "valueBox", tableView, {2400, 3000, 2055, 315}, "", true},
-    {Kind::list, "comparisonList", tableView, {120, 3360, 1335, 315}, "Uguale a", false},
-    {Kind::button, "resetButton", tableView, {1560, 3360, 735, 315}, "Azzera", true},
-    {Kind::button, "searchButton", tableView, {2400, 3360, 735, 315}, "cerca", true},
-    {Kind::label, "tableHint", tableView, {360, 3720, 3855, 375},
-        "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata", false, 0,
-        false, true},
-    {Kind::shape, "cardBackground", cardView, {120, 240, 4335, 3855}, "", true, 0, false, false,
-        {0xFF, 0xFF, 0x00}},
-    {Kind::label, "nameValue", cardView, {120, 240, 4215, 495}, "", true, 18, false, true},
-    {Kind::label, "atomicNumberValue", cardView, {240, 840, 1815, 615}, "", true, 18, true, false,
-        {0x01, 0x00, 0x00}},
-    {Kind::label, "symbolValue", cardView, {240, 1440, 1815, 1215}, "", true, 24, true},
-    {Kind::label, "atomicWeightValue", cardView, {240, 2640, 1815, 735}, "", true, 12},
-    {Kind::label, "oxidationStatesValue", cardView, {240, 3360, 3975, 615}, "", true, 12, false, true},
-    {Kind::label, "meltingPointValue", cardView, {2520, 840, 1935, 615}, "", true, 12},
-    {Kind::label, "boilingPointValue", cardView, {2520, 1440, 1935, 615}, "", true, 12},
-    {Kind::label, "ionisationEnergyValue", cardView, {2520, 2040, 1935, 615}, "", true, 12},
-    {Kind::label, "electronegativityValue", cardView, {2520, 2640, 1935, 735}, "", true, 12},
-    {Kind::label, "titles", titlesView, {120, 600, 3030, 240}, "La tavola periodica degli elementi", true,
-        9.75},
-    {Kind::label, "titles", titlesView, {120, 840, 645, 240}, "Periodi", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 1080, 600, 240}, "Gruppi", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 1320, 1995, 240}, "Elementi di transizione", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 1560, 2880, 240}, "Serie dei lantanidi e degli attinidi", true,
-        9.75},
-    {Kind::label, "titles", titlesView, {120, 1800, 585, 240}, "Metalli", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 2040, 1305, 240}, "Serie di attività", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 2280, 2025, 240}, "Metalli allo stato nativo", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 2520, 870, 240}, "Metalloidi", true, 9.75},
-    {Kind::label, "titles", titlesView, {120, 2760, 570, 240}, "Leghe", true, 9.75},
-    {Kind::label, "titlesHint", titlesView, {120, 3720, 4335, 255}, "", false, 0, false, true},
-    {Kind::label, "articleTitle", articleView, {120, 240, 555, 240}, "Titolo", true, 9.75, false, false,
-        {0xFF, 0x00, 0x00}},
-    {Kind::lockedBox, "articleBox", articleView, {120, 480, 4335, 3615}, "", true},
-    {Kind::button, "previousButton", -1, {120, 4320, 255, 255}, "<", false},
-    {Kind::shape, "track", -1, {360, 4320, 4095, 255}, "", false, 0, false, false, {0xE0, 0xE0, 0xE0}},
-    {Kind::shape, "thumb", -1, {360, 4320, 135, 255}, "", false, 0, false, false, {0x80, 0x80, 0x80}},
-    {Kind::label, "makersMark", -1, {360, 4320, 4095, 255}, "Qvl", true, 0, false, true},
-    {Kind::button, "nextButton", -1, {4440, 4320, 255, 255}, ">", false},
-    {Kind::button, "backButton", -1, {120, 4680, 855, 255}, "Indietro", false},
-    {Kind::button, "textsButton", -1, {3120, 4680, 855, 255}, "Testi", true},
-    {Kind::button, "hintButton", -1, {3960, 4680, 735, 255}, "?", true},
-    {Kind::button, "legendButton", -1, {3960, 4680, 735, 255}, "?", false},
-};
-
-struct FrameRow {
-    View view;
-    const char *name;
-    const char *caption;
-};
-
-inline constexpr std::array<FrameRow, 4> frames = {{
-    {tableView, "tableFrame", "Sistema periodico degli elementi"},
-    {cardView, "cardFrame", "Elemento"},
-    {titlesView, "titlesFrame", "Testi"},
-    {articleView, "articleFrame", "Articolo"},
+inline constexpr std::array<HolderRow, holderCount - 1> holders = {{
+    {tableFrame, window, "tableFrame", viewPlace, "Sistema periodico degli elementi", true},
+    {searchPanel, tableFrame, "searchPanel", searchLayout.panel.pixels(), nullptr, true},
+    {cardView, window, "cardView", QRect(windowLayout.views, CardView::viewSize), nullptr, false},
+    {cardFrame, cardView, "cardFrame", QRect(QPoint(0, 0), viewFrameSize), "Elemento", true},
+    {titlesFrame, window, "titlesFrame", viewPlace, "Testi", false},
+    {articleFrame, window, "articleFrame", viewPlace, "Articolo", false},
 }};
 
-inline constexpr QSize windowSize(twipsToPixels(4800), twipsToPixels(5010));
-inline constexpr QRect framePlace = TwipsRect {120, 120, 4575, 4215}.pixels();
-inline constexpr TwipsPoint separatorFrom {860, 1680};
-inline constexpr TwipsPoint separatorTo {860, 2160};
-inline constexpr int separatorWidth = 2; // in pixels
-inline constexpr double captionPoints = 9.75;
+enum class Kind { label, note, button, list, lineBox, lockedBox, shape };
+
+// One control besides the table's cells and the titles: on which holder it lies, its
+// place there in pixels (a label with no size is as large as its text), what it
+// shows at start-up and how.
+struct Control {
+    Kind kind = Kind::label;
+    const char *name = "";
+    Holder holder = window;
+    QRect place;
+    const char *caption = "";
+    bool shown = true;
+    double points = defaultPoints;
+    bool bold = false;
+    Qt::Alignment alignment = {}; // none for the widget's own
+    bool wrapped = false;
+    QColor color = {}; // a label's text or a shape's fill; none for the default
+    QColor border = {}; // a shape's
+};
+
+// The card's values, as the card lays them out; they show no value here.
+constexpr Control value(const CardField &field)
+{
+    return {Kind::label, field.objectName, cardFrame, field.place.pixels(), "", true, field.look.points,
+        field.look.bold, field.look.alignment, true,
+        field.field == Field::atomicNumber ? atomicNumberInk : QColor()};
+}
+
+// In the order the program makes them: the card's values after its background, on
+// which they lie.
+inline constexpr auto controls = [] {
+    constexpr std::array<Control, 7> before = {{
+        {Kind::note, "tableHint", tableFrame, tableLayout.hint.pixels(),
+            "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata", false},
+        {Kind::list, "propertyList", searchPanel, searchLayout.propertyList.pixels(), "Nome"},
+        {Kind::lineBox, "valueBox", searchPanel, searchLayout.valueBox.pixels()},
+        {Kind::list, "comparisonList", searchPanel, searchLayout.comparisonList.pixels(), "Uguale a", false},
+        {Kind::button, "resetButton", searchPanel, searchLayout.resetButton.pixels(), "Azzera"},
+        {Kind::button, "searchButton", searchPanel, searchLayout.searchButton.pixels(), "cerca"},
+        {.kind = Kind::shape,
+            .name = "cardBackground",
+            .holder = cardFrame,
+            .place = backgroundPlace.pixels(),
+            .color = categoryColor(catalogue[1].category),
+            .border = backgroundBorderColor},
+    }};
+    constexpr std::array<Control, 12> after = {{
+        {.kind = Kind::shape,
+            .name = "track",
+            .holder = cardView,
+            .place = CardView::trackPlace,
+            .color = trackColor,
+            .border = trackColor},
+        {.kind = Kind::shape,
+            .name = "thumb",
+            .holder = cardView,
+            .place = thumbPlace.pixels(),
+            .color = thumbColor},
+        {Kind::button, "previousButton", cardView, previousButtonPlace, "<"},
+        {Kind::button, "nextButton", cardView, nextButtonPlace, ">"},
+        {Kind::button, "legendButton", cardView, CardView::legendButtonPlace, "?"},
+        {Kind::note, "titlesHint", titlesFrame, titlesLayout.hint.pixels(), "", false},
+        {.kind = Kind::label,
+            .name = "articleTitle",
+            .holder = articleFrame,
+            .place = QRect(articleLayout.title.pixels(), QSize()),
+            .caption = "Titolo",
+            .points = captionPoints,
+            .color = titleRed},
+        {Kind::lockedBox, "articleBox", articleFrame, articleLayout.box.pixels()},
+        {Kind::button, "backButton", window, windowLayout.backButton, "Indietro", false},
+        {Kind::button, "textsButton", window, windowLayout.textsButton, "Testi"},
+        {Kind::button, "hintButton", window, CardView::legendButtonPlace.translated(windowLayout.views), "?"},
+        {.kind = Kind::label,
+            .name = "makersMark",
+            .place = CardView::trackPlace.translated(windowLayout.views),
+            .caption = "Qvl",
+            .alignment = Qt::AlignCenter},
+    }};
+    std::array<Control, before.size() + fieldCount + after.size()> all {};
+    auto *next = std::copy(before.begin(), before.end(), all.begin());
+    for (const CardField &field : cardFields)
+        *next++ = value(field);
+    std::copy(after.begin(), after.end(), next);
+    return all;
+}();
+
+// Puts a control at its place; one with no size there is as large as its text.
+inline void putAt(QWidget *control, const QRect &place)
+{
+    if (place.isEmpty()) {
+        control->move(place.topLeft());
+        control->adjustSize();
+    } else {
+        control->setGeometry(place);
+    }
+}
 
 } // namespace layout

@@ -4,6 +4,7 @@
 // style, with none of the program's classes, no translation and no icon. What the
 // bare window costs beyond it is the cost of the toolkit layer.
 #include "layout.h"
+#include "texts/articles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +35,7 @@ void fill(QWidget *widget, QPalette::ColorRole role, const QColor &color)
     widget->setPalette(changed);
 }
 
-QWidget *filled(QWidget *parent, const QColor &color)
+QFrame *filled(QWidget *parent, const QColor &color)
 {
     auto *area = new QFrame(parent);
     area->setAutoFillBackground(true);
@@ -42,18 +43,31 @@ QWidget *filled(QWidget *parent, const QColor &color)
     return area;
 }
 
+QLabel *label(const QString &caption, QWidget *parent)
+{
+    auto *made = new QLabel(caption, parent);
+    made->setTextFormat(Qt::PlainText);
+    return made;
+}
+
 QWidget *make(const layout::Control &control, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
     case Kind::label: {
-        auto *label = new QLabel(caption, parent);
-        label->setTextFormat(Qt::PlainText);
-        if (control.centred)
-            label->setAlignment(Qt::AlignCenter);
+        QLabel *made = label(caption, parent);
+        if (control.alignment)
+            made->setAlignment(control.alignment);
+        made->setWordWrap(control.wrapped);
         if (control.color.isValid())
-            fill(label, QPalette::WindowText, control.color);
-        return label;
+            fill(made, QPalette::WindowText, control.color);
+        return made;
+    }
+    case Kind::note: {
+        QLabel *note = label(caption, parent);
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        return note;
     }
     case Kind::button:
         return new QPushButton(caption, parent);
@@ -71,8 +85,14 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return box;
     }
-    case Kind::shape:
-        return filled(parent, control.color);
+    case Kind::shape: {
+        QFrame *shape = filled(parent, control.color);
+        if (control.border.isValid()) {
+            shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+            fill(shape, QPalette::WindowText, control.border);
+        }
+        return shape;
+    }
     }
     return nullptr;
 }
@@ -86,41 +106,50 @@ int main(int, char *argv[])
     QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    QApplication::setFont(font(8.25));
+    QApplication::setFont(font(defaultPoints));
 
     QWidget window(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(QStringLiteral("Tavola degli elementi"));
-    window.setFixedSize(layout::windowSize);
+    window.setFixedSize(windowLayout.window);
 
-    std::array<QGroupBox *, 4> frames {};
-    for (const layout::FrameRow &row : layout::frames) {
-        frames[row.view] = new QGroupBox(QString::fromLatin1(row.caption), &window);
-        frames[row.view]->setFont(font(layout::captionPoints));
-        frames[row.view]->setGeometry(layout::framePlace);
-        frames[row.view]->setVisible(row.view == layout::tableView);
+    std::array<QWidget *, layout::holderCount> holders {&window};
+    for (const layout::HolderRow &row : layout::holders) {
+        QWidget *parent = holders[row.parent];
+        QWidget *holder
+            = row.caption ? new QGroupBox(QString::fromUtf8(row.caption), parent) : new QWidget(parent);
+        if (row.caption)
+            holder->setFont(font(captionPoints));
+        holder->setGeometry(row.place);
+        holder->setVisible(row.shown);
+        holders[row.holder] = holder;
     }
 
-    const std::array<QRect, catalogueRows> places = layout::cellPlaces();
-    for (int index = 1; index <= lastElement; ++index) {
-        auto *cell = new QLabel(QString(catalogue[index].text(Field::symbol)), frames[layout::tableView]);
+    for (int element = 1; element <= lastElement; ++element) {
+        QLabel *cell = label(catalogue[element].text(Field::symbol), holders[layout::tableFrame]);
         cell->setFont(QApplication::font());
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
-        fill(cell, QPalette::Window, categoryColor(catalogue[index].category));
-        cell->setGeometry(places[index]);
+        fill(cell, QPalette::Window, categoryColor(catalogue[element].category));
+        cell->setGeometry(cellPlace(element));
     }
-    const QRect line = QRect(layout::separatorFrom.pixels(), layout::separatorTo.pixels());
-    filled(frames[layout::tableView], Qt::black)
-        ->setGeometry(
-            line.left() - layout::separatorWidth / 2, line.top(), layout::separatorWidth, line.height() - 1);
+    const QRect line = QRect(tableLayout.separatorFrom.pixels(), tableLayout.separatorTo.pixels());
+    filled(holders[layout::tableFrame], Qt::black)
+        ->setGeometry(line.left() - separatorWidth / 2, line.top(), separatorWidth, line.height() - 1);
+
+    for (int article = 0; article < articleCount; ++article) {
+        QLabel *title = label(QString::fromUtf8(articles[article].title), holders[layout::titlesFrame]);
+        title->setFont(font(captionPoints));
+        title->move(titleCorner(article));
+        title->adjustSize();
+        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
+    }
 
     for (const layout::Control &control : layout::controls) {
-        QWidget *parent = control.frame < 0 ? &window : static_cast<QWidget *>(frames[control.frame]);
-        QWidget *created = make(control, parent);
-        created->setGeometry(control.place.pixels());
-        created->setFont(control.points > 0 ? font(control.points, control.bold) : QApplication::font());
+        QWidget *created = make(control, holders[control.holder]);
+        created->setFont(font(control.points, control.bold));
+        layout::putAt(created, control.place);
         created->setVisible(control.shown);
     }
 

@@ -26,6 +26,8 @@ public:
     // On the view, in pixels: the position bar's track, and the legend's "?".
     static constexpr QRect trackPlace = TwipsRect {240, 4200, 4095, 255}.pixels();
     static constexpr QRect legendButtonPlace = TwipsRect {3840, 4560, 735, 255}.pixels();
+    // The view's size: the legend's "?" is its bottom right corner.
+    static constexpr QSize viewSize = QSize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
 
     void open(int element);
     int element() const { return current; }

@@ -1,37 +1,13 @@
 #include "search/searchpanel.h"
 
 #include "search/search.h"
+#include "search/searchlayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
 #include "toolkit/uncappedlineedit.h"
-
-namespace {
-
-// Where the panel lies on the table's frame, under the grid, and where its controls
-// lie on it, in twips: the property list and the value box side by side, and under
-// them the comparison list, "Azzera" and "cerca".
-struct SearchLayout {
-    TwipsRect panel;
-    TwipsRect propertyList;
-    TwipsRect valueBox;
-    TwipsRect comparisonList;
-    TwipsRect resetButton;
-    TwipsRect searchButton;
-};
-
-constexpr SearchLayout searchLayout {
-    {120, 3000, 4335, 315 + 360},
-    {0, 0, 2175, 315},
-    {2280, 0, 2055, 315},
-    {0, 360, 1335, 315},
-    {1440, 360, 735, 315},
-    {2280, 360, 735, 315},
-};
-
-} // namespace
 
 SearchPanel::SearchPanel(QWidget *parent)
     : QWidget(parent)

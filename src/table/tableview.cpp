@@ -1,5 +1,6 @@
 #include "table/tableview.h"
 
+#include "table/tablelayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
@@ -17,59 +18,7 @@
 
 namespace {
 
-// The tops of the table's rows in twips, from the first period to the actinides.
-constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
-
-// Each run puts `count` cells with consecutive atomic numbers side by side, from a
-// column on, in a row of the table.
-struct Run {
-    int row;
-    int column;
-    int first;
-    int count;
-};
-
-constexpr std::array<Run, 14> periodicGrid = {{
-    {0, 3, 1, 1},
-    {0, 17, 2, 1},
-    {1, 0, 3, 2},
-    {1, 12, 5, 6},
-    {2, 0, 11, 2},
-    {2, 12, 13, 6},
-    {3, 0, 19, 18},
-    {4, 0, 37, 18},
-    {5, 0, 55, 3},
-    {5, 3, 72, 15},
-    {6, 0, 87, 3},
-    {6, 3, 104, 6},
-    {7, 4, 58, 14},
-    {8, 4, 90, 14},
-}};
-
-constexpr int cellsLaidOut()
-{
-    int cells = 0;
-    for (const Run &run : periodicGrid)
-        cells += run.count;
-    return cells;
-}
-static_assert(cellsLaidOut() == lastElement);
-
 constexpr int lastColumn = 17;
-
-// Where an element's cell stands: its row, as rowTops counts them, and its column.
-struct GridPlace {
-    int row;
-    int column;
-};
-
-constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
-    std::array<GridPlace, catalogueRows> places {};
-    for (const Run &run : periodicGrid)
-        for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = {run.row, run.column + offset};
-    return places;
-}();
 
 // Of the row's cells in the columns taken, the one whose column is nearest to the
 // column given, the left one of two as near; 0 where the row has none.
@@ -141,17 +90,6 @@ const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl"
 constexpr int hintMs = 5000;
 constexpr int creditMs = 5000;
 
-// The view's other places, in twips: the separator's ends, which set its line apart
-// from the cells between lanthanum and hafnium and between actinium and
-// rutherfordium, and the hint under the search panel.
-struct TableLayout {
-    TwipsPoint separatorFrom;
-    TwipsPoint separatorTo;
-    TwipsRect hint;
-};
-
-constexpr TableLayout tableLayout {{860, 1680}, {860, 2160}, {360, 3720, 3855, 375}};
-
 // "Ferro (Fe), numero atomico 26": the element's name first, as a screen reader
 // wants it, and the symbol the cell shows, by which a sighted helper points to it.
 QString spokenName(const Element &element)
@@ -178,13 +116,12 @@ TableView::TableView(QWidget *parent)
         cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        const auto [row, column] = gridPlaces[element];
-        cell->setGeometry(TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels());
+        cell->setGeometry(cellPlace(element));
         cell->setAccessibleName(spokenName(catalogue[element]));
         cells[element] = cell;
         setMarked(element, false);
     }
-    new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, 2);
+    new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
     highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::indexMayHaveChanged, this, &TableView::paintRed);
 

@@ -1,5 +1,6 @@
 #include "texts/articleview.h"
 
+#include "texts/articlelayout.h"
 #include "texts/articles.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-// In twips: the title over the box, which sizes itself to its text, and the box.
-struct ArticleLayout {
-    TwipsPoint title;
-    TwipsRect box;
-};
-
-constexpr ArticleLayout articleLayout {{120, 240}, {120, 480, 4335, 3615}};
-
 const QString hintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");
-constexpr QColor titleRed(0xFF, 0x00, 0x00);
 
 } // namespace
 

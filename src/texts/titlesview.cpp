@@ -1,5 +1,6 @@
 #include "texts/titlesview.h"
 
+#include "texts/titleslayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
@@ -15,17 +16,6 @@
 namespace {
 
 constexpr QColor black(0x00, 0x00, 0x00);
-
-// In twips: the first title's top left corner and the height of each title, which is
-// also the step from one to the next; the hint under them.
-struct TitlesLayout {
-    int left;
-    int firstTop;
-    int titleHeight;
-    TwipsRect hint;
-};
-
-constexpr TitlesLayout titlesLayout {120, 600, 240, {120, 3720, 4335, 255}};
 
 } // namespace
 
@@ -43,8 +33,7 @@ TitlesView::TitlesView(QWidget *parent)
         auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
         titleGroup->addButton(title, article);
         title->setFont(captionFont());
-        title->move(twipsToPixels(titlesLayout.left),
-            twipsToPixels(titlesLayout.firstTop + titlesLayout.titleHeight * article));
+        title->move(titleCorner(article));
         title->setText(QString::fromUtf8(articles[article].title));
         title->adjustSize();
         // Titles stand one under the other with no gap, so the pointer passes from

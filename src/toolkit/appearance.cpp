@@ -98,8 +98,7 @@ void applyProgramLook()
     QStyle *style = new WholePixelStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    // The toolkit's default font, for every control that sets none.
-    QApplication::setFont(programFont(8.25));
+    QApplication::setFont(programFont(defaultPoints));
 }
 
 QFont programFont(double points, bool bold, bool italic)

@@ -15,10 +15,14 @@ void applyProgramLook();
 
 QFont programFont(double points, bool bold = false, bool italic = false);
 
+// The size in points of the toolkit's default font, for every control that sets none.
+inline constexpr double defaultPoints = 8.25;
 // The frames' titles, the articles' titles in their list and over the article.
+inline constexpr double captionPoints = 9.75;
+
 inline QFont captionFont()
 {
-    return programFont(9.75);
+    return programFont(captionPoints);
 }
 
 // The size of each view's frame; the views lie on one another.

@@ -7,8 +7,8 @@
 #include "texts/titlesview.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/twips.h"
 #include "window/icon.h"
+#include "window/windowlayout.h"
 
 #include <QRegion>
 
@@ -43,23 +43,6 @@ constexpr bool inViewOrder()
     return true;
 }
 static_assert(inViewOrder());
-
-// In pixels: the window's size, where every view's top left corner lies, and the
-// window's buttons. The maker's mark lies on the card's position bar, and "?" for a
-// hint where the card has the legend's "?".
-struct WindowLayout {
-    QSize window;
-    QPoint views;
-    QRect backButton;
-    QRect textsButton;
-};
-
-constexpr WindowLayout windowLayout {
-    QSize(twipsToPixels(4800), twipsToPixels(5010)),
-    TwipsPoint {120, 120}.pixels(),
-    TwipsRect {120, 4680, 855, 255}.pixels(),
-    TwipsRect {3120, 4680, 855, 255}.pixels(),
-};
 
 KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {

@@ -1,0 +1,82 @@
+// Where the table view puts its cells, in the periodic table's grid, and its other
+// controls.
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "toolkit/twips.h"
+
+#include <QRect>
+
+#include <array>
+
+// The tops of the table's rows in twips, from the first period to the actinides.
+inline constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
+
+// Each run puts `count` cells with consecutive atomic numbers side by side, from a
+// column on, in a row of the table.
+struct GridRun {
+    int row;
+    int column;
+    int first;
+    int count;
+};
+
+inline constexpr std::array<GridRun, 14> periodicGrid = {{
+    {0, 3, 1, 1},
+    {0, 17, 2, 1},
+    {1, 0, 3, 2},
+    {1, 12, 5, 6},
+    {2, 0, 11, 2},
+    {2, 12, 13, 6},
+    {3, 0, 19, 18},
+    {4, 0, 37, 18},
+    {5, 0, 55, 3},
+    {5, 3, 72, 15},
+    {6, 0, 87, 3},
+    {6, 3, 104, 6},
+    {7, 4, 58, 14},
+    {8, 4, 90, 14},
+}};
+
+constexpr int cellsLaidOut()
+{
+    int cells = 0;
+    for (const GridRun &run : periodicGrid)
+        cells += run.count;
+    return cells;
+}
+static_assert(cellsLaidOut() == lastElement);
+
+// Where an element's cell stands: its row, as rowTops counts them, and its column.
+struct GridPlace {
+    int row;
+    int column;
+};
+
+inline constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
+    std::array<GridPlace, catalogueRows> places {};
+    for (const GridRun &run : periodicGrid)
+        for (int offset = 0; offset < run.count; ++offset)
+            places[run.first + offset] = {run.row, run.column + offset};
+    return places;
+}();
+
+// A cell's place on the view, in pixels: cells overlap their neighbours by one pixel.
+constexpr QRect cellPlace(int element)
+{
+    const auto [row, column] = gridPlaces[element];
+    return TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels();
+}
+
+// The view's other places, in twips: the separator's ends, which set its line apart
+// from the cells between lanthanum and hafnium and between actinium and
+// rutherfordium, and the hint under the search panel.
+struct TableLayout {
+    TwipsPoint separatorFrom;
+    TwipsPoint separatorTo;
+    TwipsRect hint;
+};
+
+inline constexpr TableLayout tableLayout {{860, 1680}, {860, 2160}, {360, 3720, 3855, 375}};
+// The separator's width, in pixels.
+inline constexpr int separatorWidth = 2;
