@@ -19,8 +19,10 @@
 namespace {
 
 // What the program makes only for a screen reader to read: never shown, no place.
-const QStringList forScreenReadersAlone = {QStringLiteral("searchAnnouncer"),
-    QStringLiteral("propertyListLabel"), QStringLiteral("comparisonListLabel")};
+const QStringList forScreenReadersAlone
+    = {QStringLiteral("searchAnnouncer"), QStringLiteral("tableAnnouncer"), QStringLiteral("cardAnnouncer"),
+        QStringLiteral("titlesAnnouncer"), QStringLiteral("articleAnnouncer"),
+        QStringLiteral("propertyListLabel"), QStringLiteral("comparisonListLabel")};
 
 // The window's controls by name. Qt names some of the parts its widgets are made of;
 // those come with the widget.
