@@ -1,19 +1,39 @@
 """What Orca says of the running program, from the lines "SPEECH OUTPUT:" of its log:
-the keys go in as the X server's own, and after each step Orca must have said the
-text expected. Run by tests/screen_reader.sh --orca, which starts Orca before the
-program and gives its log in ORCA_LOG; exits 1 with the first thing Orca does not
-say."""
+the keys and clicks go in as the X server's own, and after each step Orca must have
+said the texts expected, in their order. Run by tests/screen_reader.sh --orca, which
+starts Orca before the program and gives its log in ORCA_LOG; exits 1 with the first
+thing Orca does not say. Debian 12's Orca 43 and Debian 13's Orca 48 both pass: where
+they word a thing differently, the texts expected allow either."""
 
 import os
 import re
+import time
 
 import pyatspi
 
-from screen_reader import Window, application, fail, key, named, only, wait_for
+from screen_reader import Window, application, fail, key, named, only, pump, showing, wait_for
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
 SAID = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
+
+
+def button(name):
+    """A button as Orca says it when it takes the focus: Orca 43 calls it a push
+    button, Orca 48 a button."""
+    return re.escape(name) + r" (push )?button\."
+
+
+def announced(text):
+    """A text the program announces, said whole and alone: Orca 43 says it after the
+    role of the notification that carries it, in one breath; Orca 48 says the role, if
+    any, apart."""
+    return r"^(notification )?" + re.escape(text) + r"\.?$"
+
+
+def alert(text):
+    """A message box's text, which Orca says after the role of the box."""
+    return r"^alert " + re.escape(text)
 
 
 class Speech:
@@ -33,16 +53,50 @@ class Speech:
         self.read = os.path.getsize(self.path)
 
     def hear(self, what, *expected):
-        """Waits until Orca has said something that holds one of the expected texts."""
-        texts = '" or "'.join(expected)
-        said = wait_for(f'Orca saying "{texts}" {what}',
-                        lambda: [s for s in self.since() if any(e in s for e in expected)] or None)
-        return said
+        """Waits until Orca has said a text that each pattern finds, in the order of
+        the patterns."""
+
+        def in_order():
+            said = self.since()
+            for pattern in expected:
+                said = next((said[i + 1:] for i, s in enumerate(said) if re.search(pattern, s)), None)
+                if said is None:
+                    return False
+            return True
+
+        wait_for(f"Orca saying {' then '.join(repr(e) for e in expected)} {what}", in_order)
+
+    def after(self, what, action, *expected):
+        """Does the action, then waits until Orca has said the texts expected."""
+        self.step()
+        action()
+        self.hear(what, *expected)
+
+
+# Return's key code on the X server's keymap: holding a key down takes its code, where
+# a key pressed and released takes its symbol.
+RETURN_CODE = 36
+
+
+def hold_return(seconds):
+    """Return held down long enough for the X server to repeat it, then let go."""
+    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_PRESS)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        time.sleep(0.05)
+    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_RELEASE)
 
 
 def focused(window):
     return [n.name for n in window.nodes() if n.getState().contains(pyatspi.STATE_FOCUSED)
             and n.getRole() != pyatspi.ROLE_FRAME]
+
+
+def click(node):
+    """A click of the left button in the middle of the control."""
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
 
 
 def set_text(window, name, text):
@@ -54,57 +108,137 @@ def set_text(window, name, text):
     node.queryEditableText().setTextContents(text)
 
 
-def main():
-    speech = Speech(os.environ["ORCA_LOG"])
-    window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
+def value_box(window):
+    return named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
 
-    # A click in the value box gives the window the keyboard, as no window manager runs.
-    box = named(window.nodes(pyatspi.ROLE_TEXT), "Valore da cercare", "text boxes")
-    x, y, width, height = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    speech.step()
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
-    speech.hear("as the window takes the keyboard", "Valore da cercare")
 
-    # The arrows over the cells: each element as the keyboard reaches it.
+def take_the_keyboard(speech, window):
+    """A click in the value box gives the window the keyboard, as no window manager
+    runs."""
+    speech.after("as the window takes the keyboard", lambda: click(value_box(window)), "Valore da cercare")
+
+
+def the_cells(speech):
+    """The arrows over the cells: each element as the keyboard reaches it."""
     for name, expected in [("Shift+Tab", "Idrogeno (H), numero atomico 1"),
                            ("Right", "Elio (He), numero atomico 2"),
                            ("Down", "Neon (Ne), numero atomico 10")]:
-        speech.step()
-        key(name)
-        speech.hear(f"after {name}", expected)
+        speech.after(f"after {name}", lambda: key(name), re.escape(expected))
 
-    # "cerca" pressed with Space says what it found, and the focus stays on it.
+
+NEON = ("neon, numero atomico 10, simbolo Ne, peso atomico 20,18, numeri di ossidazione non indicati, "
+        "temperatura di fusione -249 gradi Celsius, temperatura di ebollizione -246 gradi Celsius, "
+        "energia di ionizzazione 2081 kilojoule per mole, elettronegatività non indicata")
+SODIUM = ("sodio, numero atomico 11, simbolo Na, peso atomico 22,99, numeri di ossidazione +1, "
+          "temperatura di fusione 98 gradi Celsius, temperatura di ebollizione 883 gradi Celsius, "
+          "energia di ionizzazione 496 kilojoule per mole, elettronegatività 0,9")
+HYDROGEN = ("idrogeno, numero atomico 1, simbolo H, peso atomico 1,008, numeri di ossidazione -1 +1, "
+            "temperatura di fusione -259 gradi Celsius, temperatura di ebollizione -253 gradi Celsius, "
+            "energia di ionizzazione 1312 kilojoule per mole, elettronegatività 2,1")
+LEGEND = ("Legenda: nome, numero atomico, simbolo, peso atomico in unità di massa atomica, "
+          "numeri di ossidazione, temperatura di fusione in gradi Celsius, temperatura di ebollizione "
+          "in gradi Celsius, energia di ionizzazione in kilojoule per mole, elettronegatività secondo Pauling")
+
+
+def the_card(speech, window):
+    """Return on the keyboard's cell opens its card: Orca says the button the focus
+    lands on, then the element with all the card shows. "<" and ">", by key or click,
+    say the element they step to, and only that, a held key once it is let go; the
+    legend is said as it shows."""
+    speech.after("as the card opens", lambda: key("Return"),
+                 button("Indietro: torna alla tavola periodica"), announced(NEON))
+    speech.after("on <", lambda: key("Tab"), button("Elemento precedente"))
+    speech.after("on >", lambda: key("Tab"), button("Elemento successivo"))
+    speech.after("after Space on >", lambda: key("Space"), announced(SODIUM))
+    speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
+    # The press on "<" steps back, its release forward, and its click back again:
+    # told once.
+    speech.after("after Space on <", lambda: key("Space"), announced(NEON))
+    elements = [s for s in speech.since() if ", numero atomico " in s]
+    if len(elements) != 1:
+        fail(f"Space on < told {elements}")
+    speech.after("after a click on >", lambda: click(window.button("Elemento successivo")), announced(SODIUM))
+    # Held, Return on "<" steps back at each of the X server's repeats, down to row 0,
+    # in silence; let go, it steps forward to hydrogen, which alone is told.
+    speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
+    speech.after("after Return held on <", lambda: hold_return(seconds=1.5), announced(HYDROGEN))
+    repeats = [s for s in speech.since() if s.startswith("return")]
+    elements = [s for s in speech.since() if ", numero atomico " in s]
+    if len(repeats) < 3 or len(elements) != 1:
+        fail(f"Return held on < for {len(repeats)} repeats told {elements}")
+    speech.after("back on >", lambda: key("Tab"), button("Elemento successivo"))
+    speech.after("on the legend", lambda: key("Tab"), button("Legenda della scheda"))
+    speech.after("as the legend shows", lambda: key("Space"), announced(LEGEND))
+    speech.after("back on the table", lambda: click(window.button("Indietro: torna alla tavola periodica")),
+                 "Valore da cercare")
+
+
+def the_table_hint(speech, window):
+    """The table's "?" says its hint as it shows, and the credit line after it."""
+    speech.after("after the table's ?", lambda: click(window.button("Suggerimento su questa schermata")),
+                 announced("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata"),
+                 announced("Programma ideato e realizzato da Qvl"))
+
+
+def the_search(speech, window):
+    """"cerca" pressed with Space says what it found, and the focus stays on it."""
     set_text(window, "Proprietà da cercare", "Temperatura di fusione")
     set_text(window, "Tipo di confronto", "Maggiore di")
     set_text(window, "Valore da cercare", "3000")
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+    click(value_box(window))
     wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
-    speech.step()
-    key("Tab")
-    speech.hear("on cerca", "Cerca nella tavola")
-    speech.step()
-    key("Space")
-    speech.hear("after cerca", "Trovati 4 elementi: carbonio, wolframio, renio, osmio")
+    speech.after("on cerca", lambda: key("Tab"), button("Cerca nella tavola"))
+    speech.after("after cerca", lambda: key("Space"),
+                 announced("Trovati 4 elementi: carbonio, wolframio, renio, osmio"))
     if focused(window) != ["Cerca nella tavola"]:
         fail(f"after the search the focus is on {focused(window)}")
 
-    # A search that finds nothing, and a value that is no number, speak through their
-    # boxes. With no window manager the box never gets the X server's keyboard, so
-    # its OK is clicked.
+
+def the_search_boxes(speech, window):
+    """A search that finds nothing, and a value that is no number, speak through
+    their boxes. With no window manager the box never gets the X server's keyboard,
+    so its OK is clicked; "cerca" is clicked too, since Orca 48 takes the second box
+    that a key brings up for the window already active, and does not read it."""
     for value, expected in [("10000", "La ricerca non ha dato esiti positivi"),
                             ("2.5", "Il valore scritto non è un numero.")]:
         set_text(window, "Valore da cercare", value)
-        speech.step()
-        key("Space")
-        speech.hear(f"after cerca with {value}", expected)
-        # Debian 12's Orca 43 names the role "push button", later versions "button".
-        speech.hear("as the box takes the focus", "OK push button", "OK button")
-        ok = named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons")
-        x, y, width, height = ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+        speech.after(f"after cerca with {value}", lambda: click(window.button("Cerca nella tavola")), alert(expected), button("OK"))
+        click(named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons"))
         wait_for("the box closed", lambda: not [n for n in window.nodes(pyatspi.ROLE_PUSH_BUTTON)
                                                 if n.name == "OK"])
-    print("orca: Orca reads the cells as the keyboard moves and says what a search found")
+
+
+def the_texts(speech, window):
+    """Return on a title opens its article: Orca says the button the focus lands on,
+    then the article's title, and one Tab reads the box and the text's first line.
+    The "?" of the article and of the titles say their hints as they show."""
+    speech.after("on the titles", lambda: click(window.button("Testi: mostra l'elenco dei testi da leggere")),
+                 button("Tavola: torna alla tavola periodica"))
+    speech.after("on the first title", lambda: key("Tab"), "La tavola periodica degli elementi")
+    speech.after("as the article opens", lambda: key("Return"),
+                 button("Suggerimento su questa schermata"), announced("La tavola periodica degli elementi"))
+    speech.after("in the article", lambda: key("Tab"), "Testo dell'articolo",
+                 re.escape("La tavola periodica è uno schema che ordina e"))
+    speech.after("after the article's ?", lambda: click(window.button("Suggerimento su questa schermata")),
+                 announced("Leggi questi articoli per approfondire un argomento"))
+    click(window.button("Indietro: torna all'elenco dei testi"))
+    wait_for("the titles back", lambda: showing(window.button("Tavola: torna alla tavola periodica")))
+    speech.after("after the titles' ?", lambda: click(window.button("Suggerimento su questa schermata")),
+                 announced("Seleziona un argomento per approfondirlo"))
+
+
+def main():
+    speech = Speech(os.environ["ORCA_LOG"])
+    window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
+    take_the_keyboard(speech, window)
+    the_cells(speech)
+    the_card(speech, window)
+    the_table_hint(speech, window)
+    the_search(speech, window)
+    the_search_boxes(speech, window)
+    the_texts(speech, window)
+    print("orca: Orca reads the cells as the keyboard moves, and says each card, legend, hint, article and"
+          " search result")
 
 
 if __name__ == "__main__":

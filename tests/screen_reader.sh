@@ -98,21 +98,37 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
 if [[ -n $orca ]]; then
-    # A speech server of its own whose one voice runs a command that does nothing, so
-    # that it needs no sound card; Orca finds it on its socket under XDG_RUNTIME_DIR.
-    mkdir "$scratch/speech"
-    printf '%s\n' 'AddModule "silent" "sd_generic" "silent.conf"' 'DefaultModule silent' \
+    # Orca keeps to one instance for each user: it will not start while another runs,
+    # and with --replace it kills the others. So the test waits for any other run of
+    # it to end, and leaves alone an Orca it did not start, the user's own included.
+    exec 9>"${TMPDIR:-/tmp}/tavola-orca-$(id -u).lock"
+    flock --wait 120 9 || fail "another run of this test kept Orca for two minutes"
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        skip "an Orca of this user is running, which this test would have to stop"
+    fi
+    # A speech server of its own whose one voice runs a command that does nothing and
+    # whose sound goes to libao's null driver, so that it needs no sound card; Orca
+    # finds it on its socket under XDG_RUNTIME_DIR, once the server has made it.
+    mkdir -p "$scratch/speech/modules"
+    printf '%s\n' 'AddModule "silent" "sd_generic" "silent.conf"' 'DefaultModule silent' 'AudioOutputMethod "libao"' \
         >"$scratch/speech/speechd.conf"
+    echo default_driver=null >"$HOME/.libao"
     printf '%s\n' 'GenericExecuteSynth "true"' 'AddVoice "en" "MALE1" "silent"' 'AddVoice "it" "MALE1" "silent"' \
-        >"$scratch/speech/silent.conf"
+        >"$scratch/speech/modules/silent.conf"
     speech-dispatcher --run-single --timeout 0 --config-dir "$scratch/speech" --log-dir "$scratch" \
-        >"$scratch/speech.log" 2>&1 &
+        >"$scratch/speech.log" 2>&1 9>&- &
     pids+=($!)
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] && break
+        sleep 0.1
+    done
+    [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] ||
+        fail "the speech server did not start: $(cat "$scratch/speech.log")"
     # Orca writes its log as it goes only to a terminal, so it gets one; its lines
     # "SPEECH OUTPUT:" are what it says. It starts before the program, so that it
     # follows the program's window as soon as the window takes the keyboard.
-    script --quiet --flush --command "orca --replace --debug-file=/dev/stdout" "$scratch/orca.log" \
-        </dev/null >/dev/null 2>&1 &
+    script --quiet --flush --command "orca --debug-file=/dev/stdout" "$scratch/orca.log" \
+        </dev/null >/dev/null 2>&1 9>&- &
     pids+=($!)
     export ORCA_LOG=$scratch/orca.log
     for _ in $(seq 200); do
@@ -122,7 +138,7 @@ if [[ -n $orca ]]; then
     grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" || fail "Orca did not start: $(tail -5 "$ORCA_LOG")"
 fi
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 9>&- &
 pids+=($!)
 
 # -B: importing screen_reader.py leaves no compiled copy in the source tree.
@@ -132,6 +148,13 @@ if ! timeout 90 "$python" -B "$client"; then
     if [[ -n $orca ]]; then
         echo "--- Orca said:" >&2
         grep -a "SPEECH OUTPUT:" "$ORCA_LOG" >&2 || true
+        # "script" notes how Orca ended. Killed, it was stopped from outside: an Orca
+        # started elsewhere with --replace kills every other Orca of its user, and the
+        # program had no part in it.
+        ended=$(grep -ao 'COMMAND_EXIT_CODE="[0-9]*"' "$ORCA_LOG" || true)
+        [[ $ended != 'COMMAND_EXIT_CODE="137"' ]] ||
+            skip "Orca was killed during the test, as another Orca started with --replace does"
+        [[ -z $ended ]] || echo "--- Orca ended during the test: $ended" >&2
     fi
     exit 1
 fi

@@ -3,9 +3,12 @@
 // and the press action that opens a cell or a title as a click does.
 // Qt announces changes only to a screen reader that listens, which the offscreen
 // platform has none of; tests/screen_reader.py hears them over AT-SPI, and
-// tests/orca.sh what Orca says of them.
+// tests/orca.py what Orca says of them. Here, what a notification is to tell is its
+// name.
 
 #include "harness.h"
+
+#include "texts/articles.h"
 
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
@@ -88,19 +91,34 @@ QString accessibleFocus(QWidget *window)
             focus->state().focused ? QString() : QStringLiteral(" (not focused)"));
 }
 
-// The names of the notifications in the window, which a screen reader reads when
-// one is reported as shown, and whether any of them is on the screen.
-QStringList notifications(QWidget *window, bool &onScreen)
+// Whether any of the window's notifications, which a screen reader reads when one is
+// reported as shown, is on the screen.
+bool aNotificationShows(QWidget *window)
 {
-    QStringList names;
-    onScreen = false;
     for (QWidget *widget : window->findChildren<QWidget *>())
-        if (reader(widget)->role() == QAccessible::Notification) {
-            names << name(widget);
-            onScreen = onScreen || widget->isVisible();
-        }
-    return names;
+        if (reader(widget)->role() == QAccessible::Notification && widget->isVisible())
+            return true;
+    return false;
 }
+
+// What the notification of that name was last given to tell a screen reader.
+QString toldBy(QWidget *window, const char *announcer)
+{
+    QWidget *notification = control(window, announcer);
+    if (reader(notification)->role() != QAccessible::Notification)
+        failTest(QStringLiteral("%1 is no notification").arg(QString::fromUtf8(announcer)));
+    return name(notification);
+}
+
+// The card's element as a screen reader is told it, and the legend.
+const QString cobaltTold = QStringLiteral(
+    "cobalto, numero atomico 27, simbolo Co, peso atomico 58,93, numeri di ossidazione +2 +3, "
+    "temperatura di fusione 1495 gradi Celsius, temperatura di ebollizione 2870 gradi Celsius, "
+    "energia di ionizzazione 758 kilojoule per mole, elettronegatività 1,8");
+const QString legendTold = QStringLiteral(
+    "Legenda: nome, numero atomico, simbolo, peso atomico in unità di massa atomica, numeri di ossidazione, "
+    "temperatura di fusione in gradi Celsius, temperatura di ebollizione in gradi Celsius, energia di "
+    "ionizzazione in kilojoule per mole, elettronegatività secondo Pauling");
 
 } // namespace
 
@@ -129,6 +147,13 @@ private slots:
     void theFocusFollowsTheKeyboard();
     void theSearchSaysWhatItFound_data();
     void theSearchSaysWhatItFound();
+    void theCardTellsItsElement_data();
+    void theCardTellsItsElement();
+    void aKeyHeldOnPreviousIsToldAsItIsLetGo();
+    void theHelpIsTold_data();
+    void theHelpIsTold();
+    void anArticleTellsItsTitle_data();
+    void anArticleTellsItsTitle();
 };
 
 void tst_Accessibility::cellsNameTheirElements_data()
@@ -633,10 +658,10 @@ void tst_Accessibility::theFocusFollowsTheKeyboard()
     QCOMPARE(wasRead, read);
 }
 
-// After a search that finds something, the window's one notification names what it
-// found, for a screen reader to read when told that it shows; it never shows on the
-// screen. A search that finds nothing leaves it unnamed, and its box speaks instead.
-// That Orca speaks it is tests/orca.sh's to show.
+// After a search that finds something, the search's notification names what it
+// found, for a screen reader to be told; no notification shows on the screen. A
+// search that finds nothing leaves it unnamed, and its box speaks instead. That Orca
+// speaks it, and after the focus has moved, is tests/orca.py's to show.
 void tst_Accessibility::theSearchSaysWhatItFound_data()
 {
     QTest::addColumn<QString>("property");
@@ -684,9 +709,138 @@ void tst_Accessibility::theSearchSaysWhatItFound()
     QFETCH(QString, heard);
     auto window = openWindow();
     search(window.get(), property, comparison, value);
-    bool onScreen = true;
-    QCOMPARE(notifications(window.get(), onScreen), QStringList {heard});
-    QVERIFY(!onScreen);
+    QCOMPARE(toldBy(window.get(), "searchAnnouncer"), heard);
+    QVERIFY(!aNotificationShows(window.get()));
+}
+
+// Each way to a card tells the element it shows, with every value and its unit; a
+// value not given is said so.
+void tst_Accessibility::theCardTellsItsElement_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Return on cobalt's cell") << "Return on the cell after iron" << cobaltTold;
+    QTest::newRow("a click on helium's cell")
+        << "a click on helium"
+        << "elio, numero atomico 2, simbolo He, peso atomico 4,003, numeri di ossidazione non indicati, "
+           "temperatura di fusione -272 gradi Celsius, temperatura di ebollizione -269 gradi Celsius, "
+           "energia di ionizzazione 2372 kilojoule per mole, elettronegatività non indicata";
+    QTest::newRow("a click on > from iron") << "a click on > from iron" << cobaltTold;
+    QTest::newRow("Space on < from iron")
+        << "Space on < from iron"
+        << "manganese, numero atomico 25, simbolo Mn, peso atomico 54,94, numeri di ossidazione +2 +3 +4 +6 "
+           "+7, "
+           "temperatura di fusione 1244 gradi Celsius, temperatura di ebollizione 1962 gradi Celsius, "
+           "energia di ionizzazione 717 kilojoule per mole, elettronegatività 1,5";
+    QTest::newRow("a click on < from hydrogen, which stays")
+        << "a click on < from hydrogen"
+        << "idrogeno, numero atomico 1, simbolo H, peso atomico 1,008, numeri di ossidazione -1 +1, "
+           "temperatura di fusione -259 gradi Celsius, temperatura di ebollizione -253 gradi Celsius, "
+           "energia di ionizzazione 1312 kilojoule per mole, elettronegatività 2,1";
+}
+
+void tst_Accessibility::theCardTellsItsElement()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, told);
+    auto window = openWindow();
+    if (way == u"Return on the cell after iron") {
+        enterCells(window.get(), 26);
+        typeKey(window.get(), Qt::Key_Right);
+        typeKey(window.get(), Qt::Key_Return);
+    } else if (way == u"a click on helium") {
+        click(cell(window.get(), 2));
+    } else if (way == u"a click on > from iron") {
+        openCard(window.get(), 26);
+        click(control(window.get(), "nextButton"));
+    } else if (way == u"Space on < from iron") {
+        openCard(window.get(), 26);
+        control(window.get(), "backButton")->setFocus();
+        typeKey(window.get(), Qt::Key_Tab);
+        QCOMPARE(focused(), QString("previousButton"));
+        typeKey(window.get(), Qt::Key_Space);
+    } else {
+        openCard(window.get(), 1);
+        click(control(window.get(), "previousButton"));
+    }
+    QCOMPARE(toldBy(window.get(), "cardAnnouncer"), told);
+}
+
+// While a key is held on "<", the card steps back at each auto-repeat and tells
+// nothing; the release tells where it has come to.
+void tst_Accessibility::aKeyHeldOnPreviousIsToldAsItIsLetGo()
+{
+    auto window = openWindow();
+    openCard(window.get(), 27);
+    control(window.get(), "previousButton")->setFocus();
+    pressKey(Qt::Key_Return);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QCOMPARE(toldBy(window.get(), "cardAnnouncer"), cobaltTold);
+        releaseKey(Qt::Key_Return, true);
+        pressKey(Qt::Key_Return, true);
+    }
+    QCOMPARE(toldBy(window.get(), "cardAnnouncer"), cobaltTold);
+    QCOMPARE(cardCaptions(window.get()).first(), QString("vanadio"));
+    releaseKey(Qt::Key_Return);
+    QCOMPARE(cardCaptions(window.get()).first(), QString("cromo"));
+    QVERIFY(toldBy(window.get(), "cardAnnouncer").startsWith(QStringLiteral("cromo, numero atomico 24, ")));
+}
+
+// Each "?" tells its hint as it shows, the table's the credit line after it, and the
+// card's "?" its legend in words, where the card shows captions.
+void tst_Accessibility::theHelpIsTold_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("announcer");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("table") << "table"
+                           << "hintButton"
+                           << "tableAnnouncer" << QStringList {tableHintText, creditText};
+    QTest::newRow("titles") << "titles"
+                            << "hintButton"
+                            << "titlesAnnouncer" << QStringList {titlesHintText};
+    QTest::newRow("article") << "article"
+                             << "hintButton"
+                             << "articleAnnouncer" << QStringList {articleHintText};
+    QTest::newRow("card") << "card"
+                          << "legendButton"
+                          << "cardAnnouncer" << QStringList {legendTold};
+}
+
+void tst_Accessibility::theHelpIsTold()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, button);
+    QFETCH(QString, announcer);
+    QFETCH(QStringList, told);
+    auto window = openWindow();
+    openView(window.get(), view);
+    click(control(window.get(), qPrintable(button)));
+    QCOMPARE(toldBy(window.get(), qPrintable(announcer)), told.first());
+    if (told.size() > 1) {
+        clockOf(timer(window.get(), "tableHintTimer"))->setInterval(1);
+        QTRY_COMPARE(toldBy(window.get(), qPrintable(announcer)), told.last());
+    }
+    QVERIFY(!aNotificationShows(window.get()));
+}
+
+// An article opened tells its title.
+void tst_Accessibility::anArticleTellsItsTitle_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the first") << 0 << "La tavola periodica degli elementi";
+    QTest::newRow("the last") << 9 << QString::fromUtf8(articles[9].title);
+}
+
+void tst_Accessibility::anArticleTellsItsTitle()
+{
+    QFETCH(int, index);
+    QFETCH(QString, told);
+    auto window = openWindow();
+    openArticle(window.get(), index);
+    QCOMPARE(toldBy(window.get(), "articleAnnouncer"), told);
 }
 
 TAVOLA_TEST_MAIN(tst_Accessibility)

@@ -22,7 +22,9 @@ namespace {
 // or, as the table of the cells that a reader moves over by period and group, drawing
 // nothing of its own.
 const QStringList forScreenReadersAlone = {QStringLiteral("searchAnnouncer"),
-    QStringLiteral("propertyListLabel"), QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
+    QStringLiteral("tableAnnouncer"), QStringLiteral("cardAnnouncer"), QStringLiteral("titlesAnnouncer"),
+    QStringLiteral("articleAnnouncer"), QStringLiteral("propertyListLabel"),
+    QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
 
 // The window's controls by name. Qt names some of the parts its widgets are made of;
 // those come with the widget.

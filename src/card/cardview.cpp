@@ -1,6 +1,8 @@
 #include "card/cardview.h"
 
 #include "card/cardlayout.h"
+#include "catalogue/spoken.h"
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/colorbox.h"
 #include "toolkit/keyreportingbutton.h"
@@ -85,6 +87,7 @@ CardView::CardView(QWidget *parent)
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
     legendTimer = new Timer(this, "legendTimer", legendMs);
+    announcer = new Announcer(this, "cardAnnouncer");
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
@@ -123,6 +126,7 @@ void CardView::open(int element)
     current = element;
     fill();
     placeThumb();
+    announceElement();
 }
 
 void CardView::fill()
@@ -150,6 +154,7 @@ void CardView::stepBack()
         --current;
     fill();
     placeThumb();
+    announceElement();
 }
 
 void CardView::stepForward()
@@ -158,6 +163,7 @@ void CardView::stepForward()
         ++current;
     fill();
     placeThumb();
+    announceElement();
 }
 
 // Held down, a key on "<" steps back once more at every auto-repeat, as far as the
@@ -175,6 +181,7 @@ void CardView::keyStepForward()
     if (current < lastElement)
         ++current;
     fill();
+    announceElement();
 }
 
 void CardView::showLegend()
@@ -184,6 +191,7 @@ void CardView::showLegend()
         values[int(field.field)]->setFontSize(field.look.legendPoints);
         values[int(field.field)]->setText(field.legend.toString());
     }
+    announcer->announce(legendInWords());
 }
 
 // Shows the element on the card at the timeout, which a step may have changed since
@@ -194,4 +202,11 @@ void CardView::hideLegend()
         values[int(field.field)]->setFontSize(field.look.points);
     writeValues();
     legendTimer->stop();
+}
+
+// A key held on "<" steps back at each auto-repeat without a word: the element is told
+// as the key is let go, and a screen reader hears only where the card has come to.
+void CardView::announceElement()
+{
+    announcer->announce(elementInWords(catalogue[current]));
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 
+class Announcer;
 class KeyReportingButton;
 class Label;
 class ColorBox;
@@ -45,6 +46,7 @@ private:
     void keyStepForward();
     void showLegend();
     void hideLegend();
+    void announceElement();
 
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
@@ -52,6 +54,7 @@ private:
     ColorBox *background = nullptr;
     std::array<Label *, fieldCount> values {};
     Timer *legendTimer = nullptr;
+    Announcer *announcer = nullptr;
 
     ColorBox *track = nullptr;
     ColorBox *thumb = nullptr;

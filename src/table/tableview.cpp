@@ -2,6 +2,7 @@
 
 #include "catalogue/standing.h"
 #include "table/tablelayout.h"
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
@@ -198,6 +199,7 @@ TableView::TableView(QWidget *parent)
 
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
+    announcer = new Announcer(this, "tableAnnouncer");
     hintTimer = new Timer(this, "tableHintTimer", hintMs);
     creditTimer = new Timer(this, "creditTimer", creditMs);
     connect(hintTimer, &Timer::timeout, this, &TableView::showCredits);
@@ -306,11 +308,13 @@ void TableView::showHint()
     hintTimer->startIfIdle();
     hint->setText(hintText);
     hint->show();
+    announcer->announce(hintText);
 }
 
 void TableView::showCredits()
 {
     hint->setText(creditText);
+    announcer->announce(creditText);
     hintTimer->stop();
     creditTimer->startIfIdle();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QWidget;
+class Announcer;
 class Label;
 class LabelButton;
 class LabelButtonGroup;
@@ -61,6 +62,7 @@ private:
     QString typed;
     Timer *typeAheadTimer = nullptr;
     Label *hint = nullptr;
+    Announcer *announcer = nullptr;
     Timer *hintTimer = nullptr;
     Timer *creditTimer = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "texts/articlelayout.h"
 #include "texts/articles.h"
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
 #include "toolkit/readonlytextedit.h"
@@ -30,6 +31,7 @@ ArticleView::ArticleView(QWidget *parent)
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
     hintTimer = new Timer(this, "articleHintTimer", textsHintMs);
+    announcer = new Announcer(this, "articleAnnouncer");
     connect(hintTimer, &Timer::timeout, this, &ArticleView::hideHint);
 }
 
@@ -44,6 +46,7 @@ void ArticleView::open(int article)
     title->adjustSize();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
+    announcer->announce(title->text());
 }
 
 void ArticleView::showHint()
@@ -54,6 +57,7 @@ void ArticleView::showHint()
         savedArticle = articleBox->toPlainText();
     articleBox->setPlainText(hintText);
     hintShows = true;
+    announcer->announce(hintText);
 }
 
 // An article opened while the hint showed has replaced the hint already, and stays.

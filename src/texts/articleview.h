@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class Announcer;
 class Label;
 class ReadOnlyTextEdit;
 class Timer;
@@ -26,6 +27,7 @@ private:
     Label *title = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
     Timer *hintTimer = nullptr;
+    Announcer *announcer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
     QString savedArticle;

@@ -1,6 +1,7 @@
 #include "texts/titlesview.h"
 
 #include "texts/titleslayout.h"
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/highlight.h"
 #include "toolkit/label.h"
@@ -45,6 +46,7 @@ TitlesView::TitlesView(QWidget *parent)
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
     hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    announcer = new Announcer(this, "titlesAnnouncer");
     hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
     connect(hintTimer, &Timer::timeout, this, &TitlesView::hideHint);
 }
@@ -101,6 +103,7 @@ void TitlesView::showHint()
     hintTimer->startIfIdle();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
+    announcer->announce(hint->text());
 }
 
 void TitlesView::hideHint()

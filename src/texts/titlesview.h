@@ -11,6 +11,7 @@
 
 #include <array>
 
+class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
@@ -41,5 +42,6 @@ private:
     // Which title the pointer and the keyboard are on.
     Highlight *highlight = nullptr;
     Label *hint = nullptr;
+    Announcer *announcer = nullptr;
     Timer *hintTimer = nullptr;
 };

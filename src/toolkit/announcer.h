@@ -3,6 +3,7 @@
 // click, such as what a search has found.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class Announcer : public QWidget {
@@ -10,7 +11,15 @@ class Announcer : public QWidget {
 public:
     Announcer(QWidget *parent, const char *name);
 
-    // The text becomes the announcer's accessible name, and a reader that listens
-    // hears it at once.
+    // The text becomes the announcer's accessible name at once, and a reader that
+    // listens hears it once the event being handled is done: after the focus has moved
+    // wherever that event moves it, so that the text is what the reader says last, and
+    // only the last of the texts given meanwhile, so that a key and the click it makes
+    // are told once.
     void announce(const QString &text);
+
+private:
+    void tell();
+
+    QTimer pending;
 };
