@@ -137,9 +137,9 @@ void tst_BareLayout::control()
     QWidget *twin = bareControls.value(name);
     QWidget *original = programControls.value(name);
     QVERIFY2(original, "the program has no such control");
+    const QString originalClass = QString::fromLatin1(original->metaObject()->className());
     QVERIFY2(original->inherits(twin->metaObject()->className()),
-        qPrintable(QStringLiteral("a %1 in the program")
-                       .arg(QString::fromLatin1(original->metaObject()->className()))));
+        qPrintable(QStringLiteral("a %1 in the program").arg(originalClass)));
     QCOMPARE(placeInWindow(twin), placeInWindow(original));
     QCOMPARE(twin->isVisible(), original->isVisible());
     QCOMPARE(twin->isHidden(), original->isHidden());
