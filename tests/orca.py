@@ -119,11 +119,13 @@ def take_the_keyboard(speech, window):
 
 
 def the_cells(speech):
-    """The arrows over the cells: each element as the keyboard reaches it."""
-    for name, expected in [("Shift+Tab", "Idrogeno (H), numero atomico 1"),
-                           ("Right", "Elio (He), numero atomico 2"),
-                           ("Down", "Neon (Ne), numero atomico 10")]:
-        speech.after(f"after {name}", lambda: key(name), re.escape(expected))
+    """The arrows over the cells: each element as the keyboard reaches it, in full,
+    then whether the search marks it, which Orca says last, so that the next key
+    comes once Orca has done."""
+    for name, expected in [("Shift+Tab", "Idrogeno (H), numero atomico 1, periodo 1, gruppo 1, elemento dei gruppi principali"),
+                           ("Right", "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei gruppi principali"),
+                           ("Down", "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gruppi principali")]:
+        speech.after(f"after {name}", lambda: key(name), re.escape(expected), "^Non evidenziato dalla ricerca")
 
 
 NEON = ("neon, numero atomico 10, simbolo Ne, peso atomico 20,18, numeri di ossidazione non indicati, "

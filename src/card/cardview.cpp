@@ -20,17 +20,9 @@ constexpr int legendMs = 4000;
 // and the unit of a value that has one.
 QString valueDescription(Field field)
 {
-    constexpr std::array<std::pair<Field, QStringView>, 4> units = {{
-        {Field::atomicWeight, u"in unità di massa atomica"},
-        {Field::meltingPoint, u"in gradi Celsius"},
-        {Field::boilingPoint, u"in gradi Celsius"},
-        {Field::ionisationEnergy, u"in kilojoule per mole"},
-    }};
     const QString name = fieldNames[int(field)].name.toString();
-    for (const auto &[withUnit, unit] : units)
-        if (withUnit == field)
-            return QStringLiteral("%1, %2").arg(name, unit);
-    return name;
+    const QStringView unit = unitInWords(field);
+    return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
 }
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under

@@ -7,27 +7,30 @@
 
 namespace {
 
-// The unit a value is said with, what the legend says after the field's name, and
-// the words for a value that is not given, which agree with the field's name.
+// The unit a value is said with, the unit the field is measured in, in words, or
+// else the scale of a value without a unit, which the legend says after the field's
+// name, and the words for a value that is not given, which agree with the field's
+// name.
 struct SpokenField {
     Field field;
     QStringView unit;
-    QStringView legend;
+    QStringView measuredIn;
+    QStringView scale;
     QStringView notGiven;
 };
 
 using enum Field;
 
 constexpr std::array<SpokenField, fieldCount> spokenFields = {{
-    {name, {}, {}, u"non indicato"},
-    {atomicNumber, {}, {}, u"non indicato"},
-    {symbol, {}, {}, u"non indicato"},
-    {atomicWeight, {}, u"in unità di massa atomica", u"non indicato"},
-    {oxidationStates, {}, {}, u"non indicati"},
-    {meltingPoint, u"gradi Celsius", u"in gradi Celsius", u"non indicata"},
-    {boilingPoint, u"gradi Celsius", u"in gradi Celsius", u"non indicata"},
-    {ionisationEnergy, u"kilojoule per mole", u"in kilojoule per mole", u"non indicata"},
-    {electronegativity, {}, u"secondo Pauling", u"non indicata"},
+    {name, {}, {}, {}, u"non indicato"},
+    {atomicNumber, {}, {}, {}, u"non indicato"},
+    {symbol, {}, {}, {}, u"non indicato"},
+    {atomicWeight, {}, u"in unità di massa atomica", {}, u"non indicato"},
+    {oxidationStates, {}, {}, {}, u"non indicati"},
+    {meltingPoint, u"gradi Celsius", u"in gradi Celsius", {}, u"non indicata"},
+    {boilingPoint, u"gradi Celsius", u"in gradi Celsius", {}, u"non indicata"},
+    {ionisationEnergy, u"kilojoule per mole", u"in kilojoule per mole", {}, u"non indicata"},
+    {electronegativity, {}, {}, u"secondo Pauling", u"non indicata"},
 }};
 
 static_assert(inFieldOrder(spokenFields));
@@ -67,8 +70,15 @@ QString elementInWords(const Element &element)
 QString legendInWords()
 {
     QStringList said;
-    for (const SpokenField &spoken : spokenFields)
-        said << (spoken.legend.isEmpty() ? lowerCaseName(spoken.field)
-                                         : lowerCaseName(spoken.field) + u' ' + spoken.legend.toString());
+    for (const SpokenField &spoken : spokenFields) {
+        const QStringView legend = spoken.measuredIn.isEmpty() ? spoken.scale : spoken.measuredIn;
+        said << (legend.isEmpty() ? lowerCaseName(spoken.field)
+                                  : lowerCaseName(spoken.field) + u' ' + legend.toString());
+    }
     return QStringLiteral("Legenda: ") + said.join(QStringLiteral(", "));
+}
+
+QStringView unitInWords(Field field)
+{
+    return spokenFields[int(field)].measuredIn;
 }
