@@ -118,14 +118,19 @@ def take_the_keyboard(speech, window):
     speech.after("as the window takes the keyboard", lambda: click(value_box(window)), "Valore da cercare")
 
 
+HYDROGEN_CELL = "Idrogeno (H), numero atomico 1, periodo 1, gruppo 1, elemento dei gruppi principali"
+HELIUM_CELL = "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei gruppi principali"
+NEON_CELL = "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gruppi principali"
+
+
 def the_cells(speech):
-    """The arrows over the cells: each element as the keyboard reaches it, in full,
-    then whether the search marks it, which Orca says last, so that the next key
-    comes once Orca has done."""
-    for name, expected in [("Shift+Tab", "Idrogeno (H), numero atomico 1, periodo 1, gruppo 1, elemento dei gruppi principali"),
-                           ("Right", "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei gruppi principali"),
-                           ("Down", "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gruppi principali")]:
-        speech.after(f"after {name}", lambda: key(name), re.escape(expected), "^Non evidenziato dalla ricerca")
+    """The arrows over the cells: each element as the keyboard reaches it, in full.
+    Entering the table, Orca reads the row it lands in, hydrogen's, to its end, helium,
+    so that the next key comes once Orca has done; Orca 43 says whether the search
+    marks a cell after the row, Orca 48 after the cell."""
+    speech.after("after Shift+Tab", lambda: key("Shift+Tab"), re.escape(HYDROGEN_CELL), re.escape(HELIUM_CELL))
+    speech.after("after Right", lambda: key("Right"), re.escape(HELIUM_CELL))
+    speech.after("after Down", lambda: key("Down"), re.escape(NEON_CELL))
 
 
 NEON = ("neon, numero atomico 10, simbolo Ne, peso atomico 20,18, numeri di ossidazione non indicati, "
