@@ -2,16 +2,17 @@
 the keys and clicks go in as the X server's own, and after each step Orca must have
 said the texts expected, in their order. Run by tests/screen_reader.sh --orca, which
 starts Orca before the program and gives its log in ORCA_LOG; exits 1 with the first
-thing Orca does not say. Debian 12's Orca 43 and Debian 13's Orca 48 both pass: where
-they word a thing differently, the texts expected allow either."""
+thing Orca does not say. Debian 12's Orca 43, Debian 13's Orca 48 and unstable's Orca 51 all
+pass: where they word a thing differently, the texts expected allow each."""
 
 import os
 import re
+import subprocess
 import time
 
 import pyatspi
 
-from screen_reader import Window, application, fail, key, named, only, pump, showing, wait_for
+from screen_reader import UNMARKED, Window, application, fail, key, named, only, pump, showing, wait_for
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
@@ -20,8 +21,8 @@ SAID = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 
 def button(name):
     """A button as Orca says it when it takes the focus: Orca 43 calls it a push
-    button, Orca 48 a button."""
-    return re.escape(name) + r" (push )?button\."
+    button, Orca 48 and Orca 51 a button, which Orca 51 ends with no full stop."""
+    return re.escape(name) + r" (push )?button\.?"
 
 
 def announced(text):
@@ -123,12 +124,22 @@ HELIUM_CELL = "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei g
 NEON_CELL = "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gruppi principali"
 
 
+def orca_version():
+    """Orca's major version: "43.1" from Orca 43, "Orca version 51.1, ..." from later ones."""
+    told = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"(\d+)\.\d+", told).group(1))
+
+
 def the_cells(speech):
     """The arrows over the cells: each element as the keyboard reaches it, in full.
-    Entering the table, Orca reads the row it lands in, hydrogen's, to its end, helium,
-    so that the next key comes once Orca has done; Orca 43 says whether the search
-    marks a cell after the row, Orca 48 after the cell."""
-    speech.after("after Shift+Tab", lambda: key("Shift+Tab"), re.escape(HYDROGEN_CELL), re.escape(HELIUM_CELL))
+    Entering the table, Orca says hydrogen and whether the search marks it; Orca 43 and
+    Orca 48 read on to the end of hydrogen's row, helium, Orca 43 saying the mark after
+    the row, Orca 48 after the cell; Orca 51 reads the cell alone. The next key comes
+    once Orca has said all it says."""
+    entered = [re.escape(HYDROGEN_CELL), re.escape(UNMARKED)]
+    if orca_version() < 51:
+        entered = [re.escape(HYDROGEN_CELL), re.escape(HELIUM_CELL)]
+    speech.after("after Shift+Tab", lambda: key("Shift+Tab"), *entered)
     speech.after("after Right", lambda: key("Right"), re.escape(HELIUM_CELL))
     speech.after("after Down", lambda: key("Down"), re.escape(NEON_CELL))
 

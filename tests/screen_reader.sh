@@ -138,13 +138,13 @@ if [[ -n $orca ]]; then
     grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" || fail "Orca did not start: $(tail -5 "$ORCA_LOG")"
 fi
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 9>&- &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>"$scratch/program.err" 9>&- &
 pids+=($!)
 
 # -B: importing screen_reader.py leaves no compiled copy in the source tree.
 if ! timeout 90 "$python" -B "$client"; then
     echo "--- the program said:" >&2
-    cat "$scratch/program.log" >&2
+    cat "$scratch/program.log" "$scratch/program.err" >&2
     if [[ -n $orca ]]; then
         echo "--- Orca said:" >&2
         grep -a "SPEECH OUTPUT:" "$ORCA_LOG" >&2 || true
@@ -156,5 +156,12 @@ if ! timeout 90 "$python" -B "$client"; then
             skip "Orca was killed during the test, as another Orca started with --replace does"
         [[ -z $ended ]] || echo "--- Orca ended during the test: $ended" >&2
     fi
+    exit 1
+fi
+# A user who starts the program from a terminal, a screen reader running, sees nothing
+# there from it.
+if [[ -s $scratch/program.err ]]; then
+    echo "--- the program wrote on its standard error ($(wc -l <"$scratch/program.err") lines):" >&2
+    sort "$scratch/program.err" | uniq -c | sort -rn | head -20 >&2
     exit 1
 fi
