@@ -5,6 +5,7 @@ starts Orca before the program and gives its log in ORCA_LOG; exits 1 with the f
 thing Orca does not say. Debian 12's Orca 43, Debian 13's Orca 48 and unstable's Orca 51 all
 pass: where they word a thing differently, the texts expected allow each."""
 
+import functools
 import os
 import re
 import subprocess
@@ -32,9 +33,19 @@ def announced(text):
     return r"^(notification )?" + re.escape(text) + r"\.?$"
 
 
+@functools.cache
+def orca_version():
+    """Orca's major version: "43.1" from Orca 43, "Orca version 51.1, ..." from later ones."""
+    told = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"(\d+)\.\d+", told).group(1))
+
+
 def alert(text):
-    """A message box's text, which Orca says after the role of the box."""
-    return r"^alert " + re.escape(text)
+    """A message box's text, which Orca 43 and Orca 48 say after the role of the box,
+    and Orca 51 after the role and the box's title, the program's name, said apart."""
+    if orca_version() >= 51:
+        return [r"^alert Tavola degli elementi$", re.escape(text)]
+    return [r"^alert " + re.escape(text)]
 
 
 class Speech:
@@ -124,12 +135,6 @@ HELIUM_CELL = "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei g
 NEON_CELL = "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gruppi principali"
 
 
-def orca_version():
-    """Orca's major version: "43.1" from Orca 43, "Orca version 51.1, ..." from later ones."""
-    told = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True).stdout
-    return int(re.search(r"(\d+)\.\d+", told).group(1))
-
-
 def the_cells(speech):
     """The arrows over the cells: each element as the keyboard reaches it, in full.
     Entering the table, Orca says hydrogen and whether the search marks it; Orca 43 and
@@ -201,32 +206,38 @@ def the_table_hint(speech, window):
                  announced("Programma ideato e realizzato da Qvl"))
 
 
+def press_cerca(speech, window, what, *expected):
+    """A click in the value box, Tab onto "cerca" and Space on it, as a user of the
+    keyboard searches: the click gives the window the keyboard, as no window manager
+    runs."""
+    click(value_box(window))
+    wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
+    speech.after("on cerca", lambda: key("Tab"), button("Cerca nella tavola"))
+    speech.after(what, lambda: key("Space"), *expected)
+
+
 def the_search(speech, window):
     """"cerca" pressed with Space says what it found, and the focus stays on it."""
     set_text(window, "Proprietà da cercare", "Temperatura di fusione")
     set_text(window, "Tipo di confronto", "Maggiore di")
     set_text(window, "Valore da cercare", "3000")
-    click(value_box(window))
-    wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
-    speech.after("on cerca", lambda: key("Tab"), button("Cerca nella tavola"))
-    speech.after("after cerca", lambda: key("Space"),
-                 announced("Trovati 4 elementi: carbonio, wolframio, renio, osmio"))
+    press_cerca(speech, window, "after cerca", announced("Trovati 4 elementi: carbonio, wolframio, renio, osmio"))
     if focused(window) != ["Cerca nella tavola"]:
         fail(f"after the search the focus is on {focused(window)}")
 
 
 def the_search_boxes(speech, window):
     """A search that finds nothing, and a value that is no number, speak through
-    their boxes. With no window manager the box never gets the X server's keyboard,
-    so its OK is clicked; "cerca" is clicked too, since Orca 48 takes the second box
-    that a key brings up for the window already active, and does not read it."""
+    their boxes, each brought up by Space on "cerca": the role, the text, then the
+    button. With no window manager the box never gets the X server's keyboard, so its
+    OK is clicked."""
     for value, expected in [("10000", "La ricerca non ha dato esiti positivi"),
                             ("2.5", "Il valore scritto non è un numero.")]:
         set_text(window, "Valore da cercare", value)
-        speech.after(f"after cerca with {value}", lambda: click(window.button("Cerca nella tavola")), alert(expected), button("OK"))
+        press_cerca(speech, window, f"after cerca with {value}", *alert(expected), button("OK"))
         click(named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons"))
         wait_for("the box closed", lambda: not [n for n in window.nodes(pyatspi.ROLE_PUSH_BUTTON)
-                                                if n.name == "OK"])
+                                                if n.name == "OK" and showing(n)])
 
 
 def the_texts(speech, window):
