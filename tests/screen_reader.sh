@@ -103,7 +103,10 @@ if [[ -n $orca ]]; then
     # it to end, and leaves alone an Orca it did not start, the user's own included.
     exec 9>"${TMPDIR:-/tmp}/tavola-orca-$(id -u).lock"
     flock --wait 120 9 || fail "another run of this test kept Orca for two minutes"
-    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    # An Orca that another run has just ended may stay a zombie for a moment, until
+    # init reaps it: that one is gone.
+    mapfile -t others < <(pgrep -u "$(id -u)" -x orca || true)
+    if running "${others[@]}"; then
         skip "an Orca of this user is running, which this test would have to stop"
     fi
     # A speech server of its own whose one voice runs a command that does nothing and
