@@ -15,12 +15,27 @@ QtMessageHandler passOn = nullptr;
 // own, which the bridge does not offer ("does not implement"), and then keeps to the
 // accessibility bus, as with any program that has none. The bridge warns of each at
 // every start, and nothing is amiss.
-bool isBridgeGap(QtMsgType type, const QMessageLogContext &context, const QString &text)
+bool isUnservedRequest(const QMessageLogContext &context, const QString &text)
 {
-    return type == QtWarningMsg && context.category
-        && std::strcmp(context.category, "qt.accessibility.atspi") == 0
+    return context.category && std::strcmp(context.category, "qt.accessibility.atspi") == 0
         && (text.startsWith(QLatin1String("Subscription string not handled:"))
             || text.startsWith(QLatin1String("AtSpiAdaptor::applicationInterface does not implement")));
+}
+
+// The bridge hands every key to the screen reader first and waits a tenth of a second
+// for its answer; a reader slower than that (a busy machine) makes the bridge warn of
+// each key, and of each answer come too late, and it delivers the key all the same.
+// Its category is "default" or "qt.accessibility.atspi", by Qt's version.
+bool isSlowReader(const QString &text)
+{
+    return text.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+        || text.startsWith(
+            QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"));
+}
+
+bool isBridgeGap(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    return type == QtWarningMsg && (isUnservedRequest(context, text) || isSlowReader(text));
 }
 
 void leaveOutBridgeGaps(QtMsgType type, const QMessageLogContext &context, const QString &text)

@@ -1,5 +1,6 @@
 // Keeps out of the program's log the warnings of Qt's bridge to AT-SPI about requests
-// it does not serve, which are no fault of the program's and tell its user nothing.
+// it does not serve and about a screen reader slower than it waits for, which are no
+// fault of the program's and tell its user nothing.
 #pragma once
 
 // Call once the QApplication exists; every other message goes on where it went.
