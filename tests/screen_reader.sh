@@ -104,11 +104,17 @@ if [[ -n $orca ]]; then
     exec 9>"${TMPDIR:-/tmp}/tavola-orca-$(id -u).lock"
     flock --wait 120 9 || fail "another run of this test kept Orca for two minutes"
     # An Orca that another run has just ended may stay a zombie for a moment, until
-    # init reaps it: that one is gone.
-    mapfile -t others < <(pgrep -u "$(id -u)" -x orca || true)
-    if running "${others[@]}"; then
-        skip "an Orca of this user is running, which this test would have to stop"
-    fi
+    # init reaps it, and Orca 43 will not start while it finds one: the test waits for
+    # it to go, ten seconds at most.
+    for _ in $(seq 100); do
+        mapfile -t others < <(pgrep -u "$(id -u)" -x orca || true)
+        ((${#others[@]})) || break
+        if running "${others[@]}"; then
+            skip "an Orca of this user is running, which this test would have to stop"
+        fi
+        sleep 0.1
+    done
+    ((${#others[@]} == 0)) || skip "an Orca of this user that has ended is not reaped, and Orca would not start"
     # A speech server of its own whose one voice runs a command that does nothing and
     # whose sound goes to libao's null driver, so that it needs no sound card; Orca
     # finds it on its socket under XDG_RUNTIME_DIR, once the server has made it.
