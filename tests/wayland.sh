@@ -5,8 +5,8 @@
 # Wayland desktop starts it, with only WAYLAND_DISPLAY named, the program opens its
 # window at its fixed size, which sway therefore floats, with its title and its desktop
 # file's id as its application id; it takes the keyboard, and at each step of
-# the table below the window shows the same pixels as the screenshot tool draws on
-# Qt's offscreen platform. It writes nothing on its standard error. On a desktop with
+# the table below, keys typed through the compositor, the window shows the same pixels
+# as the screenshot tool draws on Qt's offscreen platform. It writes nothing on its standard error. On a desktop with
 # both displays, where Qt's Wayland plugin is missing, it opens on X11 without Qt's
 # warning about the plugin.
 #   wayland.sh PROGRAM SCREENSHOT_TOOL QT_PLUGINS
@@ -93,29 +93,32 @@ IFS='|' read -r app_id title width height place focused floating <<<"$seen"
 [[ $floating == True ]] || fail "sway tiles the window, which it floats only when its size is fixed"
 [[ $focused == True ]] || fail "the window does not have the focus"
 
-# shows KEYS VIEW: after KEYS, wtype's arguments, typed through the compositor, the
-# window's content, at the size and place sway gives it, shows within five seconds the
-# same pixels as the screenshot tool's VIEW.
+# shows KEYS RATIO VIEW: after KEYS, wtype's arguments, typed through the compositor,
+# the window's content, at the size and place sway gives it, shows within five seconds
+# the same pixels as the screenshot tool draws offscreen of VIEW at that device pixel
+# ratio.
 shows() {
-    local keys=$1 view=$2
+    local keys=$1 ratio=$2 view=$3
+    local drawn=$scratch/$view-$ratio-offscreen.ppm grabbed=$scratch/$view-$ratio-wayland.ppm
     [[ -z $keys ]] || wtype $keys
-    "$screenshot" "$scratch/$view-offscreen.ppm" 1 "$view" 2>/dev/null || fail "the screenshot tool failed on $view"
+    "$screenshot" "$drawn" "$ratio" "$view" 2>/dev/null || fail "the screenshot tool failed on $view at $ratio"
     for _ in $(seq 50); do
         IFS='|' read -r _ _ width height place _ <<<"$(window)"
-        grim -t ppm -g "$place ${width}x$height" "$scratch/$view-wayland.ppm"
-        cmp -s "$scratch/$view-offscreen.ppm" "$scratch/$view-wayland.ppm" && return 0
+        grim -t ppm -g "$place ${width}x$height" "$grabbed"
+        cmp -s "$drawn" "$grabbed" && return 0
         sleep 0.1
     done
-    fail "after '$keys' the window is not drawn as $view is offscreen"
+    fail "after '$keys' the window is not drawn as $view is offscreen at $ratio"
 }
 
-# Each row: the keys typed, then the view the window shows after them.
+# Each row: the keys typed, then the ratio and the view the window shows after them.
 steps=(
-    "|table"
-    "-M shift -k Tab -m shift -k Down -k Down -k Right|keyboard"
+    "|1 table"
+    "-M shift -k Tab -m shift -k Down -k Down -k Right|1 keyboard"
 )
 for step in "${steps[@]}"; do
-    shows "${step%|*}" "${step#*|}"
+    read -r ratio view <<<"${step#*|}"
+    shows "${step%|*}" "$ratio" "$view"
 done
 [[ ! -s $scratch/program.log ]] || fail "the program wrote on Wayland: $(cat "$scratch/program.log")"
 
