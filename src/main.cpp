@@ -9,15 +9,13 @@
 #include <QPluginLoader>
 #include <QString>
 
-#include <chrono>
-#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <stop_token>
 #include <string_view>
-#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -143,17 +141,27 @@ void passOn(QtMessageHandler log)
 }
 
 // A display that takes the connection and never answers would keep Qt waiting for
-// ever as it starts its platform: past ten seconds the program gives up on it.
-std::jthread watchTheStart()
+// ever as it starts its platform: past ten seconds the program gives up on it, with
+// only what is safe in a signal handler.
+void giveUpOnTheDisplay(int)
 {
-    return std::jthread([](std::stop_token started) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, started, std::chrono::seconds(10), [] { return false; });
-        if (!started.stop_requested())
-            endForWantOfADisplay();
-    });
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, noDisplay, std::strlen(noDisplay));
+    _exit(EXIT_FAILURE);
+}
+
+void watchTheStart()
+{
+    struct sigaction giveUp { };
+    giveUp.sa_handler = giveUpOnTheDisplay;
+    giveUp.sa_flags = SA_RESTART;
+    sigaction(SIGALRM, &giveUp, nullptr);
+    alarm(10);
+}
+
+void stopWatchingTheStart()
+{
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
 }
 
 } // namespace
@@ -175,9 +183,9 @@ int main(int argc, char *argv[])
     // Every other argument is ignored: Qt sees only the program's name.
     static int argumentCount = 1;
     const QtMessageHandler log = qInstallMessageHandler(holdBack);
-    std::jthread startWatch = watchTheStart();
+    watchTheStart();
     QApplication app(argumentCount, argv);
-    startWatch = {};
+    stopWatchingTheStart();
     qInstallMessageHandler(log);
     passOn(log);
     setUpApplication();
