@@ -36,7 +36,11 @@ while [[ ${1-} == --* ]]; do
     esac
     shift 2
 done
-command=${1:?$usage}
+(($# == 1)) || {
+    echo "fresh-root: $usage" >&2
+    exit 2
+}
+command=$1
 case $release in
 bookworm | trixie) suites="$release $release-updates" ;;
 sid) suites=sid ;;
@@ -57,25 +61,25 @@ s390x) processor=s390x ;;
     exit 2
     ;;
 esac
-((EUID == 0)) || {
-    echo "fresh-root: debootstrap and chroot need root" >&2
-    exit 2
-}
-
-# The Debian archive that this machine's apt uses, from its deb822 sources or the
-# one-line sources.list: the first address of a main archive, not of the security one.
+# The Debian archive that this machine's apt uses, from the files apt reads its
+# sources from (deb822 .sources and one-line .list): the first address of a main
+# archive, not of the security one.
+eval "$(apt-config shell list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
 mirror=$(
     {
-        sed -n 's|^URIs: *||p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
-        sed -n 's|^deb \(\[[^]]*\] *\)\{0,1\}\([^ ]*\) .*|\2|p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
+        sed -n 's|^URIs: *||p' "$parts"*.sources 2>/dev/null | tr ' ' '\n'
+        sed -n 's|^deb \(\[[^]]*\] *\)\{0,1\}\([^ ]*\) .*|\2|p' "$list" "$parts"*.list 2>/dev/null
     } | grep -E '^(https?|file)://[^ ]*/debian/?$' | head -n 1 || true
 )
 if [[ -z $mirror ]]; then
     echo "fresh-root: this machine's apt has no Debian archive among its sources" \
-        "(/etc/apt/sources.list, /etc/apt/sources.list.d); add one, such as" \
-        "http://deb.debian.org/debian, and run apt-get update" >&2
+        "($list, $parts); add one, such as http://deb.debian.org/debian, and run apt-get update" >&2
     exit 2
 fi
+((EUID == 0)) || {
+    echo "fresh-root: debootstrap and chroot need root" >&2
+    exit 2
+}
 
 missing=()
 command -v debootstrap >/dev/null || missing+=(debootstrap)
