@@ -6,10 +6,15 @@
 # script would need root: the test runs it as nobody where it runs as root.
 #   fresh_root.sh SCRIPT
 set -euo pipefail
-script=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
+# A copy that nobody may read, wherever the project lies (in root's home folder in
+# a fresh system).
+mkdir "$scratch/scripts"
+script=$scratch/scripts/fresh-root.sh
+cp "$1" "$script"
+chmod 644 "$script"
 
 fail() {
     echo "FAIL: $*" >&2
