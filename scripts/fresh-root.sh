@@ -19,6 +19,9 @@
 #   e.g. bash scripts/fresh-root.sh --release sid 'bash scripts/test.sh'
 #        bash scripts/fresh-root.sh --release bookworm --arch arm64 'bash scripts/test.sh'
 set -euo pipefail
+# Bash reads a script as it runs it: in braces it reads it whole first, so that a run
+# of hours goes on as it began when the file changes under it.
+{
 cd "$(dirname "$0")/.."
 
 usage="usage: fresh-root.sh [--release bookworm|trixie|sid] [--arch amd64|arm64|armhf|i386|s390x] COMMAND"
@@ -165,3 +168,4 @@ chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LAN
 echo "fresh-root: status $status; installed $(($(installed) - before)) MiB; $(($(date +%s) - start)) s;" \
     "output in $log; system in $root"
 exit $status
+}
