@@ -11,8 +11,8 @@
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/separator.h"
+#include "toolkit/textlength.h"
 #include "toolkit/titledpanel.h"
-#include "toolkit/uncappedlineedit.h"
 
 namespace {
 
@@ -44,8 +44,12 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         list->setText(caption);
         return list;
     }
-    case Kind::lineBox:
-        return new UncappedLineEdit(parent, control.name);
+    case Kind::lineBox: {
+        auto *box = new QLineEdit(parent);
+        box->setObjectName(QString::fromLatin1(control.name));
+        uncapTextLength(box);
+        return box;
+    }
     case Kind::lockedBox:
         return new ReadOnlyTextEdit(parent, control.name);
     case Kind::shape: {

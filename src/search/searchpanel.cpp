@@ -6,8 +6,10 @@
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/textlength.h"
 #include "toolkit/twips.h"
-#include "toolkit/uncappedlineedit.h"
+
+#include <QLineEdit>
 
 SearchPanel::SearchPanel(QWidget *parent)
     : QWidget(parent)
@@ -20,7 +22,9 @@ SearchPanel::SearchPanel(QWidget *parent)
     propertyList = new FocusWheelComboBox(this, "propertyList");
     propertyList->setGeometry(searchLayout.propertyList.pixels());
     propertyList->setText(QStringLiteral("Nome"));
-    valueBox = new UncappedLineEdit(this, "valueBox");
+    valueBox = new QLineEdit(this);
+    valueBox->setObjectName(QStringLiteral("valueBox"));
+    uncapTextLength(valueBox);
     valueBox->setGeometry(searchLayout.valueBox.pixels());
     comparisonList = new FocusWheelComboBox(this, "comparisonList");
     comparisonList->setGeometry(searchLayout.comparisonList.pixels());

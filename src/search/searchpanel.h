@@ -12,7 +12,7 @@
 class Announcer;
 class FocusWheelComboBox;
 class KeyReportingButton;
-class UncappedLineEdit;
+class QLineEdit;
 
 class SearchPanel : public QWidget {
     Q_OBJECT
@@ -35,7 +35,7 @@ private:
     void resetSearch();
 
     FocusWheelComboBox *propertyList = nullptr;
-    UncappedLineEdit *valueBox = nullptr;
+    QLineEdit *valueBox = nullptr;
     FocusWheelComboBox *comparisonList = nullptr;
     KeyReportingButton *resetButton = nullptr;
     KeyReportingButton *searchButton = nullptr;
