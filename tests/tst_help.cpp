@@ -4,7 +4,6 @@
 
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
 
@@ -236,7 +235,7 @@ void tst_Help::legendOverTheSteps()
     QFETCH(QStringList, after);
     auto window = openWindow();
     openCard(window.get(), 26);
-    auto *background = control<ColorBox>(window.get(), "cardBackground");
+    auto *background = control<QFrame>(window.get(), "cardBackground");
     click(control(window.get(), "legendButton"));
     if (step == "key") {
         control(window.get(), "previousButton")->setFocus();
@@ -249,14 +248,14 @@ void tst_Help::legendOverTheSteps()
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 18.0);
     QVERIFY(label(window.get(), "symbolValue")->font().bold());
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 11.25);
-    QCOMPARE(background->fillColor(), colorOfCategory(3));
+    QCOMPARE(background->palette().color(QPalette::Window), colorOfCategory(3));
 
     tick(window.get(), "legendTimer");
     QCOMPARE(cardCaptions(window.get()), after);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 18.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 24.0);
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 12.0);
-    QCOMPARE(background->fillColor(), colorOfCategory(3));
+    QCOMPARE(background->palette().color(QPalette::Window), colorOfCategory(3));
     QCOMPARE(enabledTimers(window.get()), QStringList());
 }
 

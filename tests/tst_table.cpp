@@ -4,7 +4,6 @@
 #include "harness.h"
 
 #include "catalogue/standing.h"
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/timer.h"

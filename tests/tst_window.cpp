@@ -3,7 +3,6 @@
 
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/titledpanel.h"

@@ -3,14 +3,13 @@
 #include "layout.h"
 #include "texts/articles.h"
 #include "toolkit/appearance.h"
-#include "toolkit/colorbox.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/separator.h"
+#include "toolkit/shapes.h"
 #include "toolkit/textlength.h"
 #include "toolkit/titledpanel.h"
 
@@ -52,12 +51,8 @@ QWidget *make(const layout::Control &control, QWidget *parent)
     }
     case Kind::lockedBox:
         return new ReadOnlyTextEdit(parent, control.name);
-    case Kind::shape: {
-        auto *shape = new ColorBox(parent, control.name, control.color);
-        if (control.border.isValid())
-            shape->setBorderColor(control.border);
-        return shape;
-    }
+    case Kind::shape:
+        return filledBox(parent, control.name, control.color, control.border);
     }
     return nullptr;
 }
@@ -95,8 +90,8 @@ BareWindow::BareWindow()
         cell->setBackgroundColor(categoryColor(catalogue[element].category));
         cell->setGeometry(cellPlace(element));
     }
-    new Separator(holders[layout::tableFrame], "separator", tableLayout.separatorFrom,
-        tableLayout.separatorTo, separatorWidth);
+    straightLine(holders[layout::tableFrame], "separator", tableLayout.separatorFrom, tableLayout.separatorTo,
+        separatorWidth);
 
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(holders[layout::titlesFrame], QStringLiteral("title%1").arg(article));

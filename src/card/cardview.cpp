@@ -4,12 +4,15 @@
 #include "catalogue/spoken.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
-#include "toolkit/colorbox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
+#include "toolkit/shapes.h"
 #include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "toolkit/widgetlook.h"
+
+#include <QFrame>
 
 namespace {
 
@@ -60,8 +63,8 @@ CardView::CardView(QWidget *parent)
     resize(viewSize);
     auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
     frame->resize(viewFrameSize);
-    background = new ColorBox(frame, "cardBackground", categoryColor(Category::groups13To18));
-    background->setBorderColor(backgroundBorderColor);
+    background
+        = filledBox(frame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
     background->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
@@ -98,10 +101,9 @@ CardView::CardView(QWidget *parent)
 // click there reaches the button.
 void CardView::makeStrip()
 {
-    track = new ColorBox(this, "track", trackColor);
-    track->setBorderColor(trackColor);
+    track = filledBox(this, "track", trackColor, trackColor);
     track->setGeometry(trackPlace);
-    thumb = new ColorBox(this, "thumb", thumbColor);
+    thumb = filledBox(this, "thumb", thumbColor);
     thumb->setGeometry(thumbPlace.pixels());
     previousButton = stripButton(this, previousRow);
     nextButton = stripButton(this, nextRow);
@@ -124,7 +126,7 @@ void CardView::open(int element)
 void CardView::fill()
 {
     writeValues();
-    background->setFillColor(categoryColor(catalogue[current].category));
+    setPaletteColor(background, QPalette::Window, categoryColor(catalogue[current].category));
 }
 
 // The nine texts of the current row, as the catalogue stores them.

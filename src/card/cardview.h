@@ -15,7 +15,7 @@
 class Announcer;
 class KeyReportingButton;
 class Label;
-class ColorBox;
+class QFrame;
 class Timer;
 
 class CardView : public QWidget {
@@ -51,13 +51,13 @@ private:
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
 
-    ColorBox *background = nullptr;
+    QFrame *background = nullptr;
     std::array<Label *, fieldCount> values {};
     Timer *legendTimer = nullptr;
     Announcer *announcer = nullptr;
 
-    ColorBox *track = nullptr;
-    ColorBox *thumb = nullptr;
+    QFrame *track = nullptr;
+    QFrame *thumb = nullptr;
     KeyReportingButton *previousButton = nullptr;
     KeyReportingButton *nextButton = nullptr;
     KeyReportingButton *legendButton = nullptr;

@@ -9,7 +9,7 @@
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttontable.h"
-#include "toolkit/separator.h"
+#include "toolkit/shapes.h"
 #include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -190,7 +190,7 @@ TableView::TableView(QWidget *parent)
         cells[element] = cell;
         setMarked(element, false);
     }
-    new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
+    straightLine(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
     highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::pointerMoved, this, &TableView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TableView::frameKeyboardCell);

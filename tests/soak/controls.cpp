@@ -3,7 +3,6 @@
 #include "action.h"
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
@@ -11,7 +10,7 @@
 
 Controls::Controls(const QWidget *window)
     : window(window)
-    , cardBackground(control<ColorBox>(window, "cardBackground"))
+    , cardBackground(control<QFrame>(window, "cardBackground"))
     , thumb(control(window, "thumb"))
     , tableHint(control<Label>(window, "tableHint"))
     , titlesHint(control<Label>(window, "titlesHint"))

@@ -15,7 +15,7 @@ class QWidget;
 class Label;
 class LabelButton;
 class ReadOnlyTextEdit;
-class ColorBox;
+class QFrame;
 class Timer;
 
 struct Controls {
@@ -26,7 +26,7 @@ struct Controls {
     std::array<const LabelButton *, articleCount> titles {};
     std::array<const Timer *, timerNames.size()> timers {}; // by Clock
     std::array<const Label *, fieldCount> cardValues {}; // in field order
-    const ColorBox *cardBackground;
+    const QFrame *cardBackground;
     const QWidget *thumb;
     const Label *tableHint;
     const Label *titlesHint;
