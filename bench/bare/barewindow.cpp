@@ -88,6 +88,7 @@ BareWindow::BareWindow()
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         cell->setBackgroundColor(categoryColor(catalogue[element].category));
+        cell->setTextColor(plainLook.text);
         cell->setGeometry(cellPlace(element));
     }
     straightLine(holders[layout::tableFrame], "separator", tableLayout.separatorFrom, tableLayout.separatorTo,

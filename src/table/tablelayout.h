@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "toolkit/twips.h"
 
+#include <QColor>
 #include <QRect>
 
 #include <array>
@@ -67,6 +68,17 @@ constexpr QRect cellPlace(int element)
     const auto [row, column] = gridPlaces[element];
     return TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels();
 }
+
+// How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
+// is too close to the orange and the red of the cells to read on them; ringed in
+// black, the symbol's edge stands out on every background a cell can have.
+struct CellLook {
+    QColor text;
+    bool bold;
+    QColor outline;
+};
+inline constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
+inline constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 // The view's other places, in twips: the separator's ends, which set its line apart
 // from the cells between lanthanum and hafnium and between actinium and

@@ -75,17 +75,6 @@ int cellTowards(int element, int key)
     return found == 0 ? element : found;
 }
 
-// How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
-// is too close to the orange and the red of the cells to read on them; ringed in
-// black, the symbol's edge stands out on every background a cell can have.
-struct CellLook {
-    QColor text;
-    bool bold;
-    QColor outline;
-};
-constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
-constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
-
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");

@@ -72,12 +72,16 @@ void LabelButton::setAlignment(Qt::Alignment alignment)
 
 void LabelButton::setBold(bool bold)
 {
-    setFontBold(this, bold);
+    QFont changed = font();
+    changed.setBold(bold);
+    setFont(changed);
 }
 
 void LabelButton::setUnderlined(bool underlined)
 {
-    setFontUnderline(this, underlined);
+    QFont changed = font();
+    changed.setUnderline(underlined);
+    setFont(changed);
 }
 
 QColor LabelButton::backgroundColor() const
