@@ -4,7 +4,6 @@
 #include "texts/articles.h"
 #include "toolkit/appearance.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
@@ -12,6 +11,8 @@
 #include "toolkit/shapes.h"
 #include "toolkit/textlength.h"
 #include "toolkit/titledpanel.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -37,7 +38,7 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         return note;
     }
     case Kind::button:
-        return new KeyReportingButton(parent, control.name, caption);
+        return new QPushButton(caption, parent);
     case Kind::list: {
         auto *list = new FocusWheelComboBox(parent, control.name);
         list->setText(caption);
@@ -45,7 +46,6 @@ QWidget *make(const layout::Control &control, QWidget *parent)
     }
     case Kind::lineBox: {
         auto *box = new QLineEdit(parent);
-        box->setObjectName(QString::fromLatin1(control.name));
         uncapTextLength(box);
         return box;
     }
@@ -105,6 +105,7 @@ BareWindow::BareWindow()
 
     for (const layout::Control &control : layout::controls) {
         QWidget *created = make(control, holders[control.holder]);
+        created->setObjectName(QString::fromLatin1(control.name));
         if (control.points != defaultPoints || control.bold)
             created->setFont(programFont(control.points, control.bold));
         layout::putAt(created, control.place);

@@ -13,6 +13,7 @@
 #include "toolkit/widgetlook.h"
 
 #include <QFrame>
+#include <QPushButton>
 
 namespace {
 
@@ -45,9 +46,10 @@ constexpr StripButton nextRow {"nextButton", u">", nextButtonPlace, u"Elemento s
 constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
-KeyReportingButton *stripButton(QWidget *view, const StripButton &row)
+template<class Button = QPushButton> Button *stripButton(QWidget *view, const StripButton &row)
 {
-    auto *button = new KeyReportingButton(view, row.name, row.text.toString());
+    auto *button = new Button(row.text.toString(), view);
+    button->setObjectName(QString::fromLatin1(row.name));
     button->setGeometry(row.place);
     button->setAccessibleName(row.accessibleName.toString());
     button->setAccessibleDescription(row.description.toString());
@@ -86,12 +88,12 @@ CardView::CardView(QWidget *parent)
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
-    connect(nextButton, &KeyReportingButton::clicked, this, &CardView::stepForward);
+    connect(nextButton, &QPushButton::clicked, this, &CardView::stepForward);
     // The release of a key on "<" steps forward: a key held there steps back once per
     // auto-repeat, and a key tapped that does not click leaves the row as it was.
     connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
     connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
-    connect(legendButton, &KeyReportingButton::clicked, this, &CardView::showLegend);
+    connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
     connect(legendTimer, &Timer::timeout, this, &CardView::hideLegend);
 
     fill();
@@ -105,7 +107,7 @@ void CardView::makeStrip()
     track->setGeometry(trackPlace);
     thumb = filledBox(this, "thumb", thumbColor);
     thumb->setGeometry(thumbPlace.pixels());
-    previousButton = stripButton(this, previousRow);
+    previousButton = stripButton<KeyReportingButton>(this, previousRow);
     nextButton = stripButton(this, nextRow);
     legendButton = stripButton(this, legendRow);
 }

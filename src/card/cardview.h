@@ -16,6 +16,7 @@ class Announcer;
 class KeyReportingButton;
 class Label;
 class QFrame;
+class QPushButton;
 class Timer;
 
 class CardView : public QWidget {
@@ -59,6 +60,6 @@ private:
     QFrame *track = nullptr;
     QFrame *thumb = nullptr;
     KeyReportingButton *previousButton = nullptr;
-    KeyReportingButton *nextButton = nullptr;
-    KeyReportingButton *legendButton = nullptr;
+    QPushButton *nextButton = nullptr;
+    QPushButton *legendButton = nullptr;
 };

@@ -4,12 +4,12 @@
 #include "search/searchlayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/textlength.h"
 #include "toolkit/twips.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 SearchPanel::SearchPanel(QWidget *parent)
     : QWidget(parent)
@@ -30,9 +30,11 @@ SearchPanel::SearchPanel(QWidget *parent)
     comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new KeyReportingButton(this, "resetButton", QStringLiteral("Azzera"));
+    resetButton = new QPushButton(QStringLiteral("Azzera"), this);
+    resetButton->setObjectName(QStringLiteral("resetButton"));
     resetButton->setGeometry(searchLayout.resetButton.pixels());
-    searchButton = new KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
+    searchButton = new QPushButton(QStringLiteral("cerca"), this);
+    searchButton->setObjectName(QStringLiteral("searchButton"));
     searchButton->setGeometry(searchLayout.searchButton.pixels());
     announcer = new Announcer(this, "searchAnnouncer");
 
@@ -53,8 +55,8 @@ SearchPanel::SearchPanel(QWidget *parent)
 
     connect(propertyList, &QComboBox::activated, this, &SearchPanel::showComparisonIfNumeric);
     connect(propertyList, &FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
-    connect(resetButton, &KeyReportingButton::clicked, this, &SearchPanel::resetSearch);
-    connect(searchButton, &KeyReportingButton::clicked, this, &SearchPanel::search);
+    connect(resetButton, &QPushButton::clicked, this, &SearchPanel::resetSearch);
+    connect(searchButton, &QPushButton::clicked, this, &SearchPanel::search);
 }
 
 QList<QWidget *> SearchPanel::tabOrder() const

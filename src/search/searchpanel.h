@@ -11,8 +11,8 @@
 
 class Announcer;
 class FocusWheelComboBox;
-class KeyReportingButton;
 class QLineEdit;
+class QPushButton;
 
 class SearchPanel : public QWidget {
     Q_OBJECT
@@ -37,8 +37,8 @@ private:
     FocusWheelComboBox *propertyList = nullptr;
     QLineEdit *valueBox = nullptr;
     FocusWheelComboBox *comparisonList = nullptr;
-    KeyReportingButton *resetButton = nullptr;
-    KeyReportingButton *searchButton = nullptr;
+    QPushButton *resetButton = nullptr;
+    QPushButton *searchButton = nullptr;
     // Tells a screen reader what a search found, where the marks alone show it.
     Announcer *announcer = nullptr;
 };

@@ -5,11 +5,11 @@
 #include "table/tableview.h"
 #include "texts/articleview.h"
 #include "texts/titlesview.h"
-#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "window/icon.h"
 #include "window/windowlayout.h"
 
+#include <QPushButton>
 #include <QRegion>
 
 namespace {
@@ -44,9 +44,10 @@ constexpr bool inViewOrder()
 }
 static_assert(inViewOrder());
 
-KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
+QPushButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
-    auto *created = new KeyReportingButton(window, name, text);
+    auto *created = new QPushButton(text, window);
+    created->setObjectName(QString::fromLatin1(name));
     created->setGeometry(place);
     return created;
 }
@@ -117,9 +118,9 @@ MainWindow::MainWindow()
     connect(search, &SearchPanel::found, table, &TableView::mark);
     connect(search, &SearchPanel::reset, table, &TableView::clearMarks);
     connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
-    connect(backButton, &KeyReportingButton::clicked, this, &MainWindow::goBack);
-    connect(textsButton, &KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
-    connect(hintButton, &KeyReportingButton::clicked, this, &MainWindow::showHint);
+    connect(backButton, &QPushButton::clicked, this, &MainWindow::goBack);
+    connect(textsButton, &QPushButton::clicked, this, &MainWindow::toggleTexts);
+    connect(hintButton, &QPushButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
 }
@@ -135,7 +136,7 @@ void MainWindow::switchTo(View view)
     backButton->setVisible(!rule.textsButton);
     textsButton->setVisible(rule.textsButton);
     hintButton->setVisible(rule.hintButton);
-    KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
+    QPushButton *wayOut = rule.textsButton ? textsButton : backButton;
     wayOut->setText(rule.wayOutText.toString());
     wayOut->setAccessibleName(rule.wayOutName.toString());
 }

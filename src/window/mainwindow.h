@@ -11,8 +11,8 @@ class CardView;
 class SearchPanel;
 class TableView;
 class TitlesView;
-class KeyReportingButton;
 class Label;
+class QPushButton;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -40,7 +40,7 @@ private:
     std::array<QWidget *, 4> views {};
 
     Label *makersMark = nullptr;
-    KeyReportingButton *backButton = nullptr;
-    KeyReportingButton *textsButton = nullptr;
-    KeyReportingButton *hintButton = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *textsButton = nullptr;
+    QPushButton *hintButton = nullptr;
 };
