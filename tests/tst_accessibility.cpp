@@ -819,7 +819,7 @@ void tst_Accessibility::theHelpIsTold()
     click(control(window.get(), qPrintable(button)));
     QCOMPARE(toldBy(window.get(), qPrintable(announcer)), told.first());
     if (told.size() > 1) {
-        clockOf(timer(window.get(), "tableHintTimer"))->setInterval(1);
+        timer(window.get(), "tableHintTimer")->setInterval(1);
         QTRY_COMPARE(toldBy(window.get(), qPrintable(announcer)), told.last());
     }
     QVERIFY(!aNotificationShows(window.get()));

@@ -5,7 +5,6 @@
 #include "harness.h"
 
 #include "toolkit/label.h"
-#include "toolkit/timer.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ void tst_Help::runsItsCourseOnItsClocks()
     for (qsizetype stage = 0; stage < stages.size(); ++stage) {
         QCOMPARE(helpShown(window.get()), QStringList {stages[stage]});
         QCOMPARE(enabledTimers(window.get()), QStringList {timers[stage]});
-        QTimer *clock = clockOf(timer(window.get(), qPrintable(timers[stage])));
+        QTimer *clock = timer(window.get(), qPrintable(timers[stage]));
         QCOMPARE(clock->interval(), intervals[stage]);
         if (stage == 0) {
             // Part of the way through a countdown, a second press enables the running

@@ -6,7 +6,6 @@
 #include "catalogue/standing.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
-#include "toolkit/timer.h"
 
 class tst_Table : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
+#include "toolkit/namedtimer.h"
 #include "toolkit/shapes.h"
-#include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgetlook.h"
@@ -83,7 +83,7 @@ CardView::CardView(QWidget *parent)
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    legendTimer = new Timer(this, "legendTimer", legendMs);
+    legendTimer = namedTimer(this, "legendTimer", legendMs);
     announcer = new Announcer(this, "cardAnnouncer");
     makeStrip();
 
@@ -94,7 +94,7 @@ CardView::CardView(QWidget *parent)
     connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
     connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
     connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
-    connect(legendTimer, &Timer::timeout, this, &CardView::hideLegend);
+    connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
 
     fill();
 }
@@ -182,7 +182,9 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    legendTimer->startIfIdle();
+    // A second press does not lengthen the time the legend shows.
+    if (!legendTimer->isActive())
+        legendTimer->start();
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
         values[int(field.field)]->setText(field.legend.toString());

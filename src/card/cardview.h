@@ -17,7 +17,7 @@ class KeyReportingButton;
 class Label;
 class QFrame;
 class QPushButton;
-class Timer;
+class QTimer;
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -54,7 +54,7 @@ private:
 
     QFrame *background = nullptr;
     std::array<Label *, fieldCount> values {};
-    Timer *legendTimer = nullptr;
+    QTimer *legendTimer = nullptr;
     Announcer *announcer = nullptr;
 
     QFrame *track = nullptr;

@@ -9,8 +9,8 @@
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttontable.h"
+#include "toolkit/namedtimer.h"
 #include "toolkit/shapes.h"
-#include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
@@ -183,16 +183,16 @@ TableView::TableView(QWidget *parent)
     highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::pointerMoved, this, &TableView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TableView::frameKeyboardCell);
-    typeAheadTimer = new Timer(this, "typeAheadTimer", typeAheadMs);
-    connect(typeAheadTimer, &Timer::timeout, this, &TableView::endTypeAhead);
+    typeAheadTimer = namedTimer(this, "typeAheadTimer", typeAheadMs);
+    connect(typeAheadTimer, &QTimer::timeout, this, &TableView::endTypeAhead);
 
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
     announcer = new Announcer(this, "tableAnnouncer");
-    hintTimer = new Timer(this, "tableHintTimer", hintMs);
-    creditTimer = new Timer(this, "creditTimer", creditMs);
-    connect(hintTimer, &Timer::timeout, this, &TableView::showCredits);
-    connect(creditTimer, &Timer::timeout, this, &TableView::hideHint);
+    hintTimer = namedTimer(this, "tableHintTimer", hintMs);
+    creditTimer = namedTimer(this, "creditTimer", creditMs);
+    connect(hintTimer, &QTimer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
 
     paintCategories();
 }
@@ -225,7 +225,7 @@ void TableView::moveKeyboard(int from, int key)
 void TableView::typeAhead(int, const QString &text)
 {
     typed += text;
-    typeAheadTimer->restart();
+    typeAheadTimer->start();
     if (const int element = elementTyped(typed))
         highlight->moveKeyboardTo(element);
 }
@@ -294,7 +294,9 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hintTimer->startIfIdle();
+    // A second press does not lengthen the time the hint shows.
+    if (!hintTimer->isActive())
+        hintTimer->start();
     hint->setText(hintText);
     hint->show();
     announcer->announce(hintText);
@@ -305,7 +307,8 @@ void TableView::showCredits()
     hint->setText(creditText);
     announcer->announce(creditText);
     hintTimer->stop();
-    creditTimer->startIfIdle();
+    if (!creditTimer->isActive())
+        creditTimer->start();
 }
 
 void TableView::hideHint()

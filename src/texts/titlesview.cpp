@@ -7,7 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
-#include "toolkit/timer.h"
+#include "toolkit/namedtimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 
@@ -47,8 +47,8 @@ TitlesView::TitlesView(QWidget *parent)
 
     hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
     announcer = new Announcer(this, "titlesAnnouncer");
-    hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
-    connect(hintTimer, &Timer::timeout, this, &TitlesView::hideHint);
+    hintTimer = namedTimer(this, "titlesHintTimer", textsHintMs);
+    connect(hintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
@@ -100,7 +100,9 @@ void TitlesView::underlineKeyboardTitle()
 
 void TitlesView::showHint()
 {
-    hintTimer->startIfIdle();
+    // A second press does not lengthen the time the hint shows.
+    if (!hintTimer->isActive())
+        hintTimer->start();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
     announcer->announce(hint->text());

@@ -15,7 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
-class Timer;
+class QTimer;
 
 class TitlesView : public TitledPanel {
     Q_OBJECT
@@ -43,5 +43,5 @@ private:
     Highlight *highlight = nullptr;
     Label *hint = nullptr;
     Announcer *announcer = nullptr;
-    Timer *hintTimer = nullptr;
+    QTimer *hintTimer = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timer.h"
 
 Controls::Controls(const QWidget *window)
     : window(window)

@@ -16,7 +16,7 @@ class Label;
 class LabelButton;
 class ReadOnlyTextEdit;
 class QFrame;
-class Timer;
+class QTimer;
 
 struct Controls {
     explicit Controls(const QWidget *window);
@@ -24,7 +24,7 @@ struct Controls {
     const QWidget *window;
     std::array<const LabelButton *, catalogueRows> cells {}; // 1 to 109
     std::array<const LabelButton *, articleCount> titles {};
-    std::array<const Timer *, timerNames.size()> timers {}; // by Clock
+    std::array<const QTimer *, timerNames.size()> timers {}; // by Clock
     std::array<const Label *, fieldCount> cardValues {}; // in field order
     const QFrame *cardBackground;
     const QWidget *thumb;

@@ -9,7 +9,6 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
 #include <QRegularExpression>
