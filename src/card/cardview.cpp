@@ -11,14 +11,12 @@
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgetlook.h"
+#include "views/look.h"
 
 #include <QFrame>
 #include <QPushButton>
 
 namespace {
-
-// How long the legend shows, in milliseconds.
-constexpr int legendMs = 4000;
 
 // What a screen reader says of a value: the field it shows, as its tooltip names it,
 // and the unit of a value that has one.

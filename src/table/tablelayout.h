@@ -7,11 +7,41 @@
 
 #include <QColor>
 #include <QRect>
+#include <QStringView>
 
 #include <array>
 
-// The tops of the table's rows in twips, from the first period to the actinides.
-inline constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
+// The table's rows, from the first period to the actinides: the top of each in twips,
+// and the name a screen reader gives it.
+struct GridRow {
+    int top;
+    QStringView name;
+};
+
+inline constexpr std::array<GridRow, 9> gridRows = {{
+    {480, u"Periodo 1"},
+    {720, u"Periodo 2"},
+    {960, u"Periodo 3"},
+    {1200, u"Periodo 4"},
+    {1440, u"Periodo 5"},
+    {1680, u"Periodo 6"},
+    {1920, u"Periodo 7"},
+    {2280, u"Serie dei lantanidi"},
+    {2520, u"Serie degli attinidi"},
+}};
+
+// In twips: the first column's left edge, the step from a column to the next, which
+// is less than a cell's side so that cells overlap their neighbours by one pixel, and
+// the side; the last column's index.
+inline constexpr int gridLeft = 120;
+inline constexpr int columnStep = 240;
+inline constexpr int cellSide = 255;
+inline constexpr int lastColumn = 17;
+
+// The whole grid's place on the view: from the first column and the first period to
+// the last column and the actinides.
+inline constexpr TwipsRect gridPlace {gridLeft, gridRows.front().top, columnStep *lastColumn + cellSide,
+    gridRows.back().top + cellSide - gridRows.front().top};
 
 // Each run puts `count` cells with consecutive atomic numbers side by side, from a
 // column on, in a row of the table.
@@ -48,7 +78,7 @@ constexpr int cellsLaidOut()
 }
 static_assert(cellsLaidOut() == lastElement);
 
-// Where an element's cell stands: its row, as rowTops counts them, and its column.
+// Where an element's cell stands: its row, as gridRows counts them, and its column.
 struct GridPlace {
     int row;
     int column;
@@ -66,7 +96,7 @@ inline constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
 constexpr QRect cellPlace(int element)
 {
     const auto [row, column] = gridPlaces[element];
-    return TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels();
+    return TwipsRect {gridLeft + columnStep * column, gridRows[row].top, cellSide, cellSide}.pixels();
 }
 
 // How the search marks a cell it found, and how a cell looks otherwise. Magenta alone

@@ -13,6 +13,7 @@
 #include "toolkit/shapes.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "views/look.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,8 +21,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int lastColumn = 17;
 
 // Of the row's cells in the columns taken, the one whose column is nearest to the
 // column given, the left one of two as near; 0 where the row has none.
@@ -78,9 +77,6 @@ int cellTowards(int element, int key)
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
-// How long the hint shows, and then the credit line, in milliseconds.
-constexpr int hintMs = 5000;
-constexpr int creditMs = 5000;
 
 // "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione": the
 // element's name first, as a screen reader wants it, the symbol the cell shows, by
@@ -98,10 +94,13 @@ QString spokenName(int number)
 // below, a column for each group. An element stands in its group's column, hydrogen
 // in group 1 although the table draws it over titanium; the two series, which stand
 // in no group, in the columns they are drawn in.
-const QStringList accessibleRows = {QStringLiteral("Periodo 1"), QStringLiteral("Periodo 2"),
-    QStringLiteral("Periodo 3"), QStringLiteral("Periodo 4"), QStringLiteral("Periodo 5"),
-    QStringLiteral("Periodo 6"), QStringLiteral("Periodo 7"), QStringLiteral("Serie dei lantanidi"),
-    QStringLiteral("Serie degli attinidi")};
+QStringList accessibleRows()
+{
+    QStringList rows;
+    for (const GridRow &row : gridRows)
+        rows << row.name.toString();
+    return rows;
+}
 
 QStringList accessibleColumns()
 {
@@ -116,11 +115,6 @@ int accessibleColumn(int element)
     const std::optional<int> group = standingOf(element).group;
     return group ? *group - 1 : gridPlaces[element].column;
 }
-
-// The whole grid's place on the view, in twips: from the first column and the first
-// period to the last column and the actinides.
-constexpr TwipsRect gridPlace {
-    120, rowTops.front(), 240 * lastColumn + 255, rowTops.back() + 255 - rowTops.front()};
 
 // Typing ahead: the letters of a symbol, in either case, or the digits of an atomic
 // number, each within this many milliseconds of the last.
@@ -161,7 +155,7 @@ TableView::TableView(QWidget *parent)
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
-    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows, accessibleColumns());
+    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
     grid->setGeometry(gridPlace.pixels());
     grid->setAccessibleName(QStringLiteral("Tavola periodica"));
     grid->setAccessibleDescription(
@@ -189,7 +183,7 @@ TableView::TableView(QWidget *parent)
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
     announcer = new Announcer(this, "tableAnnouncer");
-    hintTimer = namedTimer(this, "tableHintTimer", hintMs);
+    hintTimer = namedTimer(this, "tableHintTimer", tableHintMs);
     creditTimer = namedTimer(this, "creditTimer", creditMs);
     connect(hintTimer, &QTimer::timeout, this, &TableView::showCredits);
     connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);

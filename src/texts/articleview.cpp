@@ -9,6 +9,7 @@
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "views/look.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "toolkit/namedtimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "views/look.h"
 
 #include <algorithm>
 
