@@ -16,7 +16,7 @@
 
 namespace {
 
-bool navigates(int key)
+bool isNavigationKey(int key)
 {
     constexpr std::array keys {
         Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
@@ -31,13 +31,13 @@ bool typesAhead(const QKeyEvent *event)
         && std::all_of(text.begin(), text.end(), [](QChar typed) { return typed.isLetterOrNumber(); });
 }
 
-bool clicks(int key)
+bool isClickKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 // The focus goes to another window or a pop-up and comes back to the same control.
-bool staysInTheWindow(Qt::FocusReason reason)
+bool isWindowOrPopupSwitch(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
@@ -203,10 +203,10 @@ void LabelButton::mouseReleaseEvent(QMouseEvent *event)
 void LabelButton::keyPressEvent(QKeyEvent *event)
 {
     LabelButtonGroup *labels = labelGroup();
-    if (labels && navigates(event->key())) {
+    if (labels && isNavigationKey(event->key())) {
         event->accept();
         emit labels->navigationKey(labels->id(this), event->key());
-    } else if (labels && clicks(event->key())) {
+    } else if (labels && isClickKey(event->key())) {
         event->accept();
         if (!event->isAutoRepeat())
             heldKey = event->key();
@@ -222,7 +222,7 @@ void LabelButton::keyPressEvent(QKeyEvent *event)
 // plain release at the end.
 void LabelButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!labelGroup() || !clicks(event->key())) {
+    if (!labelGroup() || !isClickKey(event->key())) {
         QWidget::keyReleaseEvent(event);
         return;
     }
@@ -237,7 +237,7 @@ void LabelButton::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     LabelButtonGroup *labels = labelGroup();
-    if (!labels || staysInTheWindow(event->reason()))
+    if (!labels || isWindowOrPopupSwitch(event->reason()))
         return;
     labels->hasFocus_ = true;
     emit labels->focusEntered(labels->id(this));
@@ -250,7 +250,7 @@ void LabelButton::focusOutEvent(QFocusEvent *event)
     heldKey = 0;
     QWidget::focusOutEvent(event);
     LabelButtonGroup *labels = labelGroup();
-    if (!labels || staysInTheWindow(event->reason()))
+    if (!labels || isWindowOrPopupSwitch(event->reason()))
         return;
     const QWidget *taker = QApplication::focusWidget();
     if (taker && taker->window() != window())
