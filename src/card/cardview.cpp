@@ -125,6 +125,7 @@ void CardView::open(int element)
 
 void CardView::fill()
 {
+    emit elementShown(current);
     writeValues();
     setPaletteColor(background, QPalette::Window, categoryColor(catalogue[current].category));
 }

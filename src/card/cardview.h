@@ -31,10 +31,13 @@ public:
     static constexpr QSize viewSize = QSize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
 
     void open(int element);
-    int element() const { return current; }
 
     // The strip's buttons in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
+
+signals:
+    // The row the card shows, whenever it changes.
+    void elementShown(int element);
 
 private:
     void makeStrip();

@@ -232,9 +232,8 @@ void TableView::endTypeAhead()
 
 // The keyboard's cell is framed while the cells have the focus, over whatever
 // background it has, the red under the pointer included.
-void TableView::frameKeyboardCell()
+void TableView::frameKeyboardCell(int framed)
 {
-    const int framed = highlight->keyboardIndex();
     for (int element = 1; element <= lastElement; ++element)
         cells[element]->setFrameColor(element == framed ? keyboardFrame : QColor());
 }
@@ -244,9 +243,8 @@ void TableView::frameKeyboardCell()
 // the same cell nothing is repainted: every other cell shows its category color
 // already, and going through both colors again would repaint the cell for nothing at
 // every move.
-void TableView::paintRed()
+void TableView::paintRed(int red)
 {
-    const int red = highlight->pointerIndex();
     if (red == redCell)
         return;
     paintCategories();

@@ -46,8 +46,8 @@ private:
     void moveKeyboard(int from, int key);
     void typeAhead(int from, const QString &text);
     void endTypeAhead();
-    void frameKeyboardCell();
-    void paintRed();
+    void frameKeyboardCell(int framed);
+    void paintRed(int red);
     void setMarked(int element, bool marked);
     void showCredits();
     void hideHint();

@@ -84,19 +84,19 @@ void TitlesView::moveKeyboard(int from, int key)
     highlight->moveKeyboardTo(to);
 }
 
-void TitlesView::paintRed()
+void TitlesView::paintRed(int red)
 {
     paintBlack();
-    if (highlight->pointerIndex() != Highlight::none)
-        titles[highlight->pointerIndex()]->setTextColor(hoverRed);
+    if (red != Highlight::none)
+        titles[red]->setTextColor(hoverRed);
 }
 
 // While the titles have the focus, the keyboard's title is underlined, in whatever
 // color the pointer leaves it.
-void TitlesView::underlineKeyboardTitle()
+void TitlesView::underlineKeyboardTitle(int underlined)
 {
     for (int article = 0; article < articleCount; ++article)
-        titles[article]->setUnderlined(article == highlight->keyboardIndex());
+        titles[article]->setUnderlined(article == underlined);
 }
 
 void TitlesView::showHint()

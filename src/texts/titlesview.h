@@ -34,8 +34,8 @@ private:
     void choose(int article);
     void moveKeyboard(int from, int key);
     void paintBlack();
-    void paintRed();
-    void underlineKeyboardTitle();
+    void paintRed(int red);
+    void underlineKeyboardTitle(int underlined);
     void hideHint();
 
     std::array<LabelButton *, articleCount> titles {};

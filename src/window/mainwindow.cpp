@@ -115,6 +115,7 @@ MainWindow::MainWindow()
     orderTabs(tabs);
 
     connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
+    connect(card, &CardView::elementShown, this, [this](int element) { cardElement = element; });
     connect(search, &SearchPanel::found, table, &TableView::mark);
     connect(search, &SearchPanel::reset, table, &TableView::clearMarks);
     connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
@@ -127,8 +128,9 @@ MainWindow::MainWindow()
 
 void MainWindow::switchTo(View view)
 {
+    // The keyboard enters the table on the element the card last showed.
     if (view == View::table)
-        table->startKeyboardAt(card->element());
+        table->startKeyboardAt(cardElement);
     shown = view;
     const ViewRule &rule = viewRules[int(view)];
     for (std::size_t other = 0; other < views.size(); ++other)

@@ -30,6 +30,8 @@ private:
     void showHint();
 
     View shown = View::table;
+    // The row the card last showed.
+    int cardElement = 1;
 
     TableView *table = nullptr;
     SearchPanel *search = nullptr;
