@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include <map>
-#include <mutex>
 
 namespace {
 
@@ -248,6 +247,5 @@ QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
 
 void installAccessibleLabels()
 {
-    static std::once_flag installed;
-    std::call_once(installed, QAccessible::installFactory, accessibleLabel);
+    QAccessible::installFactory(accessibleLabel);
 }

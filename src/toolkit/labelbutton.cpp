@@ -1,6 +1,5 @@
 #include "toolkit/labelbutton.h"
 
-#include "toolkit/accessiblelabel.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/widgetlook.h"
 
@@ -47,7 +46,6 @@ bool isWindowOrPopupSwitch(Qt::FocusReason reason)
 LabelButton::LabelButton(QWidget *parent, const QString &name)
     : LabelLook(parent)
 {
-    installAccessibleLabels();
     setObjectName(name);
     // Drawn in a label's colours, and like a label no stop in the tab order until its
     // group makes it one.

@@ -1,5 +1,7 @@
 #include "window/application.h"
 
+#include "toolkit/accessiblelabel.h"
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/tooltipescape.h"
 
@@ -9,6 +11,8 @@
 void setUpApplication()
 {
     applyProgramLook();
+    installAccessibleLabels();
+    installAccessibleAnnouncers();
     letEscapeHideToolTips();
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
     // Desktops find the program's entry and icon by this name.
