@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QWheelEvent>
 
 FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     : QComboBox(parent)
@@ -46,14 +45,4 @@ void FocusWheelComboBox::nameForScreenReaders(const QString &name)
     label->setBuddy(this);
     label->hide();
     lineEdit()->setAccessibleName(name);
-}
-
-// A wheel rolled over the window on its way elsewhere passes over the lists: an
-// unfocused list takes it and does nothing, so no other control scrolls either.
-void FocusWheelComboBox::wheelEvent(QWheelEvent *event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->accept();
 }
