@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "catalogue/periodictable.h"
 #include "toolkit/twips.h"
 
 #include <QColor>
@@ -32,65 +33,15 @@ inline constexpr std::array<GridRow, 9> gridRows = {{
 
 // In twips: the first column's left edge, the step from a column to the next, which
 // is less than a cell's side so that cells overlap their neighbours by one pixel, and
-// the side; the last column's index.
+// the side.
 inline constexpr int gridLeft = 120;
 inline constexpr int columnStep = 240;
 inline constexpr int cellSide = 255;
-inline constexpr int lastColumn = 17;
 
 // The whole grid's place on the view: from the first column and the first period to
 // the last column and the actinides.
-inline constexpr TwipsRect gridPlace {gridLeft, gridRows.front().top, columnStep *lastColumn + cellSide,
+inline constexpr TwipsRect gridPlace {gridLeft, gridRows.front().top, lastColumn *columnStep + cellSide,
     gridRows.back().top + cellSide - gridRows.front().top};
-
-// Each run puts `count` cells with consecutive atomic numbers side by side, from a
-// column on, in a row of the table.
-struct GridRun {
-    int row;
-    int column;
-    int first;
-    int count;
-};
-
-inline constexpr std::array<GridRun, 14> periodicGrid = {{
-    {0, 3, 1, 1},
-    {0, 17, 2, 1},
-    {1, 0, 3, 2},
-    {1, 12, 5, 6},
-    {2, 0, 11, 2},
-    {2, 12, 13, 6},
-    {3, 0, 19, 18},
-    {4, 0, 37, 18},
-    {5, 0, 55, 3},
-    {5, 3, 72, 15},
-    {6, 0, 87, 3},
-    {6, 3, 104, 6},
-    {7, 4, 58, 14},
-    {8, 4, 90, 14},
-}};
-
-constexpr int cellsLaidOut()
-{
-    int cells = 0;
-    for (const GridRun &run : periodicGrid)
-        cells += run.count;
-    return cells;
-}
-static_assert(cellsLaidOut() == lastElement);
-
-// Where an element's cell stands: its row, as gridRows counts them, and its column.
-struct GridPlace {
-    int row;
-    int column;
-};
-
-inline constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
-    std::array<GridPlace, catalogueRows> places {};
-    for (const GridRun &run : periodicGrid)
-        for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = {run.row, run.column + offset};
-    return places;
-}();
 
 // A cell's place on the view, in pixels: cells overlap their neighbours by one pixel.
 constexpr QRect cellPlace(int element)

@@ -1,5 +1,6 @@
 #include "table/tableview.h"
 
+#include "catalogue/periodictable.h"
 #include "catalogue/standing.h"
 #include "table/tablelayout.h"
 #include "toolkit/announcer.h"
@@ -16,63 +17,8 @@
 #include "views/look.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
-#include <functional>
 
 namespace {
-
-// Of the row's cells in the columns taken, the one whose column is nearest to the
-// column given, the left one of two as near; 0 where the row has none.
-int nearestInRow(int row, int column, const std::function<bool(int)> &takes)
-{
-    int nearest = 0;
-    int nearestDistance = 0;
-    for (int element = 1; element <= lastElement; ++element) {
-        const GridPlace &place = gridPlaces[element];
-        const int distance = std::abs(place.column - column);
-        const bool nearer = nearest == 0 || distance < nearestDistance
-            || (distance == nearestDistance && place.column < gridPlaces[nearest].column);
-        if (place.row == row && takes(place.column) && nearer) {
-            nearest = element;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
-// The cell a key leads to from the element's, as the eye reads the table: along the
-// row past its gaps, to the row above or below in the same column or the nearest one,
-// to the row's two ends; the element's own where the key leads nowhere.
-int cellTowards(int element, int key)
-{
-    const auto [row, column] = gridPlaces[element];
-    const auto any = [](int) { return true; };
-    int found = 0;
-    switch (key) {
-    case Qt::Key_Left:
-        found = nearestInRow(row, column, [column = column](int other) { return other < column; });
-        break;
-    case Qt::Key_Right:
-        found = nearestInRow(row, column, [column = column](int other) { return other > column; });
-        break;
-    case Qt::Key_Up:
-        found = nearestInRow(row - 1, column, any);
-        break;
-    case Qt::Key_Down:
-        found = nearestInRow(row + 1, column, any);
-        break;
-    case Qt::Key_Home:
-        found = nearestInRow(row, 0, any);
-        break;
-    case Qt::Key_End:
-        found = nearestInRow(row, lastColumn, any);
-        break;
-    default:
-        break;
-    }
-    return found == 0 ? element : found;
-}
 
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
@@ -119,30 +65,6 @@ int accessibleColumn(int element)
 // Typing ahead: the letters of a symbol, in either case, or the digits of an atomic
 // number, each within this many milliseconds of the last.
 constexpr int typeAheadMs = 1000;
-
-// The element whose symbol the letters spell, or else the first whose symbol begins
-// with them; the element of the number the digits make; 0 for anything else.
-int elementTyped(const QString &typed)
-{
-    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
-        const QByteArray digits = typed.toLatin1();
-        int number = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        return error == std::errc() && end == digits.data() + digits.size() && number >= 1
-                && number <= lastElement
-            ? number
-            : 0;
-    }
-    int begins = 0;
-    for (int element = lastElement; element >= 1; --element) {
-        const QString symbol = catalogue[element].text(Field::symbol);
-        if (symbol.compare(typed, Qt::CaseInsensitive) == 0)
-            return element;
-        if (symbol.startsWith(typed, Qt::CaseInsensitive))
-            begins = element;
-    }
-    return begins;
-}
 
 } // namespace
 
