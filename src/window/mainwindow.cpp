@@ -16,16 +16,16 @@ namespace {
 
 using View = MainWindow::View;
 
-// What the window shows with each view: "?" for a hint, and one way out, either
-// "Indietro" back to where the view came from or the texts button, which reads
-// "Testi" on the table and "Tavola" on the titles; the way out says to a screen
-// reader where it leads.
+// What the window shows with each view: "?" for a hint, and one button that leaves
+// the view, either "Indietro" back to where the view came from or the texts button,
+// which reads "Testi" on the table and "Tavola" on the titles; the leaving button says
+// to a screen reader where it leads.
 struct ViewRule {
     View view;
     bool hintButton;
     bool textsButton;
-    QStringView wayOutText;
-    QStringView wayOutName;
+    QStringView leavingButtonText;
+    QStringView leavingButtonName;
 };
 
 constexpr std::array<ViewRule, 4> viewRules = {{
@@ -138,9 +138,9 @@ void MainWindow::switchTo(View view)
     backButton->setVisible(!rule.textsButton);
     textsButton->setVisible(rule.textsButton);
     hintButton->setVisible(rule.hintButton);
-    QPushButton *wayOut = rule.textsButton ? textsButton : backButton;
-    wayOut->setText(rule.wayOutText.toString());
-    wayOut->setAccessibleName(rule.wayOutName.toString());
+    QPushButton *leavingButton = rule.textsButton ? textsButton : backButton;
+    leavingButton->setText(rule.leavingButtonText.toString());
+    leavingButton->setAccessibleName(rule.leavingButtonName.toString());
 }
 
 void MainWindow::openCard(int element)
