@@ -3,7 +3,7 @@
 
 #include "harness.h"
 
-#include "catalogue/standing.h"
+#include "catalogue/placeintable.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 
@@ -130,7 +130,7 @@ void tst_Table::cellsStandWhereTheirPeriodAndGroupSay()
     QStringList astray;
     for (int element = 2; element <= lastElement; ++element) {
         const QRect place = placeInWindow(cell(window.get(), element));
-        const Standing standing = standingOf(element);
+        const PeriodAndGroup standing = periodAndGroupOf(element);
         const int row = int(rowTops.indexOf(place.top()));
         const int column = (place.left() - left) / width;
         const bool where = standing.group ? row == standing.period - 1 && column == *standing.group - 1
@@ -139,7 +139,7 @@ void tst_Table::cellsStandWhereTheirPeriodAndGroupSay()
             astray << QStringLiteral("%1 in row %2, column %3").arg(element).arg(row).arg(column);
     }
     QCOMPARE(astray, QStringList {});
-    QCOMPARE(standingOf(1).group, std::optional<int> {1});
+    QCOMPARE(periodAndGroupOf(1).group, std::optional<int> {1});
     QCOMPARE(placeInWindow(cell(window.get(), 1)).left(), placeInWindow(cell(window.get(), 22)).left());
 }
 

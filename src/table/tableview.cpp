@@ -1,7 +1,7 @@
 #include "table/tableview.h"
 
 #include "catalogue/periodictable.h"
-#include "catalogue/standing.h"
+#include "catalogue/placeintable.h"
 #include "table/tablelayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
@@ -33,7 +33,7 @@ QString spokenName(int number)
     QString name = element.text(Field::name);
     name[0] = name[0].toUpper();
     return QStringLiteral("%1 (%2), numero atomico %3, %4")
-        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber), standingInWords(number));
+        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber), placeInWords(number));
 }
 
 // The table a screen reader moves over: a row for each period and for the two series
@@ -58,7 +58,7 @@ QStringList accessibleColumns()
 
 int accessibleColumn(int element)
 {
-    const std::optional<int> group = standingOf(element).group;
+    const std::optional<int> group = periodAndGroupOf(element).group;
     return group ? *group - 1 : gridPlaces[element].column;
 }
 
