@@ -9,32 +9,13 @@
 set -euo pipefail
 program=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/servers.sh"
 
 for tool in Xvfb xwininfo xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh --test installs it)"
 done
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(cat "$scratch/display")
+start_xvfb
 unset WAYLAND_DISPLAY
 
 QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
