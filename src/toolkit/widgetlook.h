@@ -1,5 +1,5 @@
-// One colour of a widget's palette, which Qt sets only by copying the whole palette.
-// Qt repaints nothing where the palette stays as it was.
+// One colour of a widget's palette, which Qt sets only by copying the whole palette;
+// a colour already set leaves the palette untouched.
 #pragma once
 
 #include <QColor>
