@@ -68,8 +68,12 @@ void LabelButton::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+// A font set equal to the one a button has still gives it a copy of its own, which
+// the 109 cells would each keep at start-up.
 void LabelButton::setBold(bool bold)
 {
+    if (bold == font().bold())
+        return;
     QFont changed = font();
     changed.setBold(bold);
     setFont(changed);
@@ -77,6 +81,8 @@ void LabelButton::setBold(bool bold)
 
 void LabelButton::setUnderlined(bool underlined)
 {
+    if (underlined == font().underline())
+        return;
     QFont changed = font();
     changed.setUnderline(underlined);
     setFont(changed);

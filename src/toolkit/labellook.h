@@ -1,5 +1,5 @@
 // What a label and a label button share: a text colour and a font size that read back
-// as last set.
+// as last set, and setters that leave an equal value alone.
 #pragma once
 
 #include "toolkit/widgetlook.h"
@@ -17,6 +17,8 @@ public:
     double fontSize() const { return this->font().pointSizeF(); }
     void setFontSize(double points)
     {
+        if (points == fontSize())
+            return;
         QFont changed = this->font();
         changed.setPointSizeF(points);
         this->setFont(changed);
