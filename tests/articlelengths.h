@@ -1,7 +1,7 @@
 // The length of each article's body as it was written, in characters, in the order of
 // the titles, and how far, in percent, the body may stand from it today: a tenth,
 // or three twentieths for the bodies whose corrections needed more words. The texts
-// test and the facts test both hold the bodies to it.
+// test holds the bodies to it.
 #pragma once
 
 #include <QString>

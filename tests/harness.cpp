@@ -3,7 +3,6 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timer.h"
 
 #include <QKeyEvent>
 
@@ -44,17 +43,9 @@ LabelButton *title(const QWidget *window, int index, std::source_location where)
     return control<LabelButton>(window, qPrintable(QStringLiteral("title%1").arg(index)), where);
 }
 
-Timer *timer(const QWidget *window, const char *name, std::source_location where)
+QTimer *timer(const QWidget *window, const char *name, std::source_location where)
 {
-    return control<Timer>(window, name, where);
-}
-
-QTimer *clockOf(const Timer *timer, std::source_location where)
-{
-    if (auto *clock = timer->findChild<QTimer *>())
-        return clock;
-    failTest(QStringLiteral("%1 has no clock").arg(timer->objectName()), where);
-    return standIn<QTimer>(timer);
+    return control<QTimer>(window, name, where);
 }
 
 QStringList enabledTimers(const QWidget *window)
@@ -272,12 +263,19 @@ QStringList search(
 
 void tick(const QWidget *window, const char *timerName, std::source_location where)
 {
-    Timer *fired = timer(window, timerName, where);
+    QTimer *fired = timer(window, timerName, where);
     if (!fired->isActive()) {
         failTest(QStringLiteral("%1 ticked while disabled").arg(QString::fromLatin1(timerName)), where);
         return;
     }
-    emit fired->timeout();
+    // The interval runs out at the next turn of the event loop; the timer then keeps
+    // its own interval, from now if it still runs.
+    const int interval = fired->interval();
+    QSignalSpy timeouts(fired, &QTimer::timeout);
+    fired->setInterval(0);
+    if (!timeouts.wait(5000))
+        failTest(QStringLiteral("%1 did not tick").arg(QString::fromLatin1(timerName)), where);
+    fired->setInterval(interval);
 }
 
 QColor pixel(QWidget *window, QPoint inWindow)

@@ -18,7 +18,6 @@
 
 class QKeyEvent;
 class LabelButton;
-class Timer;
 
 // Like QTEST_MAIN, with the program's style, palette and fonts.
 #define TAVOLA_TEST_MAIN(TestClass)                                                                          \
@@ -77,10 +76,8 @@ LabelButton *cell(
     const QWidget *window, int index, std::source_location where = std::source_location::current());
 LabelButton *title(
     const QWidget *window, int index, std::source_location where = std::source_location::current());
-Timer *timer(
+QTimer *timer(
     const QWidget *window, const char *name, std::source_location where = std::source_location::current());
-// The clock that makes the timer tick through the event loop.
-QTimer *clockOf(const Timer *timer, std::source_location where = std::source_location::current());
 // The names of the window's timers that are enabled, in a fixed order.
 QStringList enabledTimers(const QWidget *window);
 
@@ -150,7 +147,7 @@ void choose(QComboBox *list, const QString &text);
 QStringList search(
     const QWidget *window, const QString &property, const QString &comparison, const QString &value);
 
-// Fires one tick of an enabled timer, as its interval running out would; a disabled
+// Lets an enabled timer's interval run out now, and waits for its tick; a disabled
 // timer fails the test and does not tick.
 void tick(const QWidget *window, const char *timerName,
     std::source_location where = std::source_location::current());

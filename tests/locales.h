@@ -1,4 +1,4 @@
-// The locales the number tests also run under, for tests with a window or without.
+// The locales the search tests also run under.
 #pragma once
 
 #include <QtTest>

@@ -8,8 +8,6 @@
 
 #include "harness.h"
 
-#include "texts/articles.h"
-
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
@@ -92,7 +90,8 @@ QString accessibleFocus(QWidget *window)
 }
 
 // Whether any of the window's notifications, which a screen reader reads when one is
-// reported as shown, is on the screen.
+// reported as shown, is on the screen: one left shown would lie, blank, over the view
+// and take its clicks.
 bool aNotificationShows(QWidget *window)
 {
     for (QWidget *widget : window->findChildren<QWidget *>())
@@ -819,7 +818,7 @@ void tst_Accessibility::theHelpIsTold()
     click(control(window.get(), qPrintable(button)));
     QCOMPARE(toldBy(window.get(), qPrintable(announcer)), told.first());
     if (told.size() > 1) {
-        clockOf(timer(window.get(), "tableHintTimer"))->setInterval(1);
+        timer(window.get(), "tableHintTimer")->setInterval(1);
         QTRY_COMPARE(toldBy(window.get(), qPrintable(announcer)), told.last());
     }
     QVERIFY(!aNotificationShows(window.get()));
@@ -831,7 +830,7 @@ void tst_Accessibility::anArticleTellsItsTitle_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("told");
     QTest::newRow("the first") << 0 << "La tavola periodica degli elementi";
-    QTest::newRow("the last") << 9 << QString::fromUtf8(articles[9].title);
+    QTest::newRow("the last") << 9 << "Leghe";
 }
 
 void tst_Accessibility::anArticleTellsItsTitle()

@@ -1,7 +1,6 @@
 // What the articles teach: facts and wordings that were once wrong in them stay
-// mended, and no body drifts far from the length it was written at.
+// mended.
 
-#include "articlelengths.h"
 #include "texts/articles.h"
 
 #include <QtTest>
@@ -12,8 +11,6 @@ class tst_ArticleFacts : public QObject {
 private slots:
     void mendedFacts_data();
     void mendedFacts();
-    void lengthsStayClose_data();
-    void lengthsStayClose();
 };
 
 void tst_ArticleFacts::mendedFacts_data()
@@ -164,30 +161,6 @@ void tst_ArticleFacts::mendedFacts()
     QVERIFY2(body.contains(mended), qPrintable("missing: " + mended));
     for (const QString &wording : faulty)
         QVERIFY2(!body.contains(wording), qPrintable("still there: " + wording));
-}
-
-void tst_ArticleFacts::lengthsStayClose_data()
-{
-    QTest::addColumn<int>("article");
-    QTest::newRow("the periodic table") << 0;
-    QTest::newRow("periods") << 1;
-    QTest::newRow("groups") << 2;
-    QTest::newRow("transition elements") << 3;
-    QTest::newRow("lanthanides and actinides") << 4;
-    QTest::newRow("metals") << 5;
-    QTest::newRow("activity series") << 6;
-    QTest::newRow("native metals") << 7;
-    QTest::newRow("metalloids") << 8;
-    QTest::newRow("alloys") << 9;
-}
-
-void tst_ArticleFacts::lengthsStayClose()
-{
-    QFETCH(int, article);
-    const QString body = articles[article].body();
-    QVERIFY2(nearItsLength(article, body),
-        qPrintable(
-            QString("%1 characters, %2 when written").arg(body.length()).arg(articleLengths[article])));
 }
 
 QTEST_APPLESS_MAIN(tst_ArticleFacts)

@@ -3,7 +3,6 @@
 
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 
@@ -58,7 +57,8 @@ void tst_Card::filledForHydrogenAtStartUp()
     auto window = openWindow();
     QVERIFY(!shown(control(window.get(), "cardFrame")));
     QCOMPARE(cardCaptions(window.get()), rowCaptions(1));
-    QCOMPARE(control<ColorBox>(window.get(), "cardBackground")->fillColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(control<QFrame>(window.get(), "cardBackground")->palette().color(QPalette::Window),
+        QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(thumbLeft(window.get()), 24);
 }
 
@@ -189,7 +189,7 @@ void tst_Card::showsTheRow()
     QCOMPARE(viewShown(window.get()), QString("card"));
     QCOMPARE(cardCaptions(window.get()), rowCaptions(row));
     const QColor color = colorOfCategory(catalogue[row].category);
-    QCOMPARE(control<ColorBox>(window.get(), "cardBackground")->fillColor(), color);
+    QCOMPARE(control<QFrame>(window.get(), "cardBackground")->palette().color(QPalette::Window), color);
     QCOMPARE(cardColorOnScreen(window.get()), color);
     QCOMPARE(thumbLeft(window.get()), thumb);
 }

@@ -4,9 +4,7 @@
 
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
-#include "toolkit/timer.h"
 
 namespace {
 
@@ -117,7 +115,7 @@ void tst_Help::runsItsCourseOnItsClocks()
     for (qsizetype stage = 0; stage < stages.size(); ++stage) {
         QCOMPARE(helpShown(window.get()), QStringList {stages[stage]});
         QCOMPARE(enabledTimers(window.get()), QStringList {timers[stage]});
-        QTimer *clock = clockOf(timer(window.get(), qPrintable(timers[stage])));
+        QTimer *clock = timer(window.get(), qPrintable(timers[stage]));
         QCOMPARE(clock->interval(), intervals[stage]);
         if (stage == 0) {
             // Part of the way through a countdown, a second press enables the running
@@ -236,7 +234,7 @@ void tst_Help::legendOverTheSteps()
     QFETCH(QStringList, after);
     auto window = openWindow();
     openCard(window.get(), 26);
-    auto *background = control<ColorBox>(window.get(), "cardBackground");
+    auto *background = control<QFrame>(window.get(), "cardBackground");
     click(control(window.get(), "legendButton"));
     if (step == "key") {
         control(window.get(), "previousButton")->setFocus();
@@ -249,14 +247,14 @@ void tst_Help::legendOverTheSteps()
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 18.0);
     QVERIFY(label(window.get(), "symbolValue")->font().bold());
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 11.25);
-    QCOMPARE(background->fillColor(), colorOfCategory(3));
+    QCOMPARE(background->palette().color(QPalette::Window), colorOfCategory(3));
 
     tick(window.get(), "legendTimer");
     QCOMPARE(cardCaptions(window.get()), after);
     QCOMPARE(label(window.get(), "atomicNumberValue")->fontSize(), 18.0);
     QCOMPARE(label(window.get(), "symbolValue")->fontSize(), 24.0);
     QCOMPARE(label(window.get(), "electronegativityValue")->fontSize(), 12.0);
-    QCOMPARE(background->fillColor(), colorOfCategory(3));
+    QCOMPARE(background->palette().color(QPalette::Window), colorOfCategory(3));
     QCOMPARE(enabledTimers(window.get()), QStringList());
 }
 

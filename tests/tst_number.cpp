@@ -1,6 +1,5 @@
-// Reading numbers in the Italian format, whatever locale the program runs under.
-
-#include "locales.h"
+// Reading numbers in the Italian format. The reading calls no locale function: that
+// a search finds the same under other locales is tst_search's to check.
 
 #include "search/number.h"
 
@@ -28,9 +27,6 @@ QString plain(const std::optional<ItalianNumber> &number)
 class tst_Number : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase_data();
-    void init();
-    void cleanup();
     void reads_data();
     void reads();
     void doesNotRead_data();
@@ -38,23 +34,6 @@ private slots:
     void compares_data();
     void compares();
 };
-
-// Every test runs under each locale, Qt's and the C library's.
-void tst_Number::initTestCase_data()
-{
-    addLocaleRows();
-}
-
-void tst_Number::init()
-{
-    QFETCH_GLOBAL(QByteArray, locale);
-    SWITCH_LOCALE_OR_SKIP(locale);
-}
-
-void tst_Number::cleanup()
-{
-    switchLocaleBack();
-}
 
 void tst_Number::reads_data()
 {

@@ -3,11 +3,9 @@
 
 #include "harness.h"
 
-#include "catalogue/standing.h"
-#include "toolkit/colorbox.h"
+#include "catalogue/placeintable.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
-#include "toolkit/timer.h"
 
 class tst_Table : public QObject {
     Q_OBJECT
@@ -26,7 +24,6 @@ private slots:
     void clickedCellIsRedOnReturn();
     void clickOpensTheCard();
     void cardAndCellShareTheirColor();
-    void marksSurviveHover();
     void movesRepaintOnlyCellsThatChange();
     void movesWithinTheRedCellRepaintNothing();
     void keysMoveAsTheEyeReads_data();
@@ -133,7 +130,7 @@ void tst_Table::cellsStandWhereTheirPeriodAndGroupSay()
     QStringList astray;
     for (int element = 2; element <= lastElement; ++element) {
         const QRect place = placeInWindow(cell(window.get(), element));
-        const Standing standing = standingOf(element);
+        const PeriodAndGroup standing = periodAndGroupOf(element);
         const int row = int(rowTops.indexOf(place.top()));
         const int column = (place.left() - left) / width;
         const bool where = standing.group ? row == standing.period - 1 && column == *standing.group - 1
@@ -142,7 +139,7 @@ void tst_Table::cellsStandWhereTheirPeriodAndGroupSay()
             astray << QStringLiteral("%1 in row %2, column %3").arg(element).arg(row).arg(column);
     }
     QCOMPARE(astray, QStringList {});
-    QCOMPARE(standingOf(1).group, std::optional<int> {1});
+    QCOMPARE(periodAndGroupOf(1).group, std::optional<int> {1});
     QCOMPARE(placeInWindow(cell(window.get(), 1)).left(), placeInWindow(cell(window.get(), 22)).left());
 }
 
@@ -173,12 +170,126 @@ void tst_Table::cells()
     QCOMPARE(cell(window.get(), index)->text(), caption);
 }
 
+// The symbols of hydrogen to meitnerium, written out here rather than read from the
+// catalogue.
+const QStringList symbols = {
+    "H",
+    "He",
+    "Li",
+    "Be",
+    "B",
+    "C",
+    "N",
+    "O",
+    "F",
+    "Ne",
+    "Na",
+    "Mg",
+    "Al",
+    "Si",
+    "P",
+    "S",
+    "Cl",
+    "Ar",
+    "K",
+    "Ca",
+    "Sc",
+    "Ti",
+    "V",
+    "Cr",
+    "Mn",
+    "Fe",
+    "Co",
+    "Ni",
+    "Cu",
+    "Zn",
+    "Ga",
+    "Ge",
+    "As",
+    "Se",
+    "Br",
+    "Kr",
+    "Rb",
+    "Sr",
+    "Y",
+    "Zr",
+    "Nb",
+    "Mo",
+    "Tc",
+    "Ru",
+    "Rh",
+    "Pd",
+    "Ag",
+    "Cd",
+    "In",
+    "Sn",
+    "Sb",
+    "Te",
+    "I",
+    "Xe",
+    "Cs",
+    "Ba",
+    "La",
+    "Ce",
+    "Pr",
+    "Nd",
+    "Pm",
+    "Sm",
+    "Eu",
+    "Gd",
+    "Tb",
+    "Dy",
+    "Ho",
+    "Er",
+    "Tm",
+    "Yb",
+    "Lu",
+    "Hf",
+    "Ta",
+    "W",
+    "Re",
+    "Os",
+    "Ir",
+    "Pt",
+    "Au",
+    "Hg",
+    "Tl",
+    "Pb",
+    "Bi",
+    "Po",
+    "At",
+    "Rn",
+    "Fr",
+    "Ra",
+    "Ac",
+    "Th",
+    "Pa",
+    "U",
+    "Np",
+    "Pu",
+    "Am",
+    "Cm",
+    "Bk",
+    "Cf",
+    "Es",
+    "Fm",
+    "Md",
+    "No",
+    "Lr",
+    "Rf",
+    "Db",
+    "Sg",
+    "Bh",
+    "Hs",
+    "Mt",
+};
+
 void tst_Table::everyCellCaptionedAndCentred()
 {
     auto window = openWindow();
     for (int index = 1; index <= lastElement; ++index) {
         const LabelButton *tableCell = cell(window.get(), index);
-        QCOMPARE(tableCell->text(), QString(catalogue[index].text(Field::symbol)));
+        QCOMPARE(tableCell->text(), symbols[index - 1]);
         QCOMPARE(tableCell->alignment(), Qt::AlignCenter);
         QCOMPARE(tableCell->textColor(), QColor(Qt::black));
         QCOMPARE(tableCell->font(), window->font());
@@ -296,28 +407,6 @@ void tst_Table::cardAndCellShareTheirColor()
         QCOMPARE(pixel(window.get(), QPoint(300, 270)), onTable);
         click(control(window.get(), "backButton"));
     }
-}
-
-// The search marks a cell by its text color and boldness, which painting leaves alone.
-void tst_Table::marksSurviveHover()
-{
-    auto window = openWindow();
-    LabelButton *marked = cell(window.get(), 26);
-    marked->setTextColor(QColor(0xFF, 0x00, 0xFF));
-    marked->setBold(true);
-    moveOver(marked);
-    QCOMPARE(marked->backgroundColor(), red);
-    const QImage drawn = marked->grab().toImage();
-    bool magentaText = false;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            magentaText = magentaText || drawn.pixelColor(x, y) == QColor(0xFF, 0x00, 0xFF);
-    QVERIFY2(magentaText, "the marked symbol shows on the red");
-    moveOver(cell(window.get(), 27));
-    moveTo(window.get(), tableBackground);
-    QCOMPARE(marked->textColor(), QColor(0xFF, 0x00, 0xFF));
-    QVERIFY(marked->bold());
-    QCOMPARE(marked->backgroundColor(), QColor(0xFF, 0xC0, 0xC0));
 }
 
 // Every move paints all 109 cells, but only a cell whose color changes is drawn

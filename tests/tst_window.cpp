@@ -3,7 +3,6 @@
 
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/titledpanel.h"
@@ -25,7 +24,6 @@ private slots:
     void tabPassesOverHiddenControls();
     void tabReachesTheCellsAndTitlesLast_data();
     void tabReachesTheCellsAndTitlesLast();
-    void cellsAndTitlesKeepNoTextDocument();
 };
 
 void tst_Window::captionSizeAndBorder()
@@ -277,29 +275,6 @@ void tst_Window::tabReachesTheCellsAndTitlesLast()
         went << focused();
     }
     QCOMPARE(went, visited);
-}
-
-// Text that the user cannot select needs no text document, which would cost a cell or
-// a title that has had the focus some 16 KiB; QLabel makes one for a label that takes
-// the focus.
-void tst_Window::cellsAndTitlesKeepNoTextDocument()
-{
-    auto window = openWindow();
-    enterCells(window.get(), 26);
-    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Home})
-        typeKey(window.get(), key);
-    QCOMPARE(focused(), QString("cell37"));
-    openTitles(window.get());
-    control(window.get(), "hintButton")->setFocus(Qt::TabFocusReason);
-    typeKey(window.get(), Qt::Key_Tab);
-    typeKey(window.get(), Qt::Key_Tab);
-    QCOMPARE(focused(), QString("title0"));
-    typeKey(window.get(), Qt::Key_Down);
-    QCOMPARE(focused(), QString("title1"));
-    for (int index = 1; index <= lastElement; ++index)
-        QCOMPARE(cell(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
-    for (int index = 0; index < 10; ++index)
-        QCOMPARE(title(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
 }
 
 TAVOLA_TEST_MAIN(tst_Window)

@@ -3,16 +3,16 @@
 #include "layout.h"
 #include "texts/articles.h"
 #include "toolkit/appearance.h"
-#include "toolkit/colorbox.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/separator.h"
+#include "toolkit/shapes.h"
+#include "toolkit/textlength.h"
 #include "toolkit/titledpanel.h"
-#include "toolkit/uncappedlineedit.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -38,22 +38,21 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         return note;
     }
     case Kind::button:
-        return new KeyReportingButton(parent, control.name, caption);
+        return new QPushButton(caption, parent);
     case Kind::list: {
         auto *list = new FocusWheelComboBox(parent, control.name);
         list->setText(caption);
         return list;
     }
-    case Kind::lineBox:
-        return new UncappedLineEdit(parent, control.name);
+    case Kind::lineBox: {
+        auto *box = new QLineEdit(parent);
+        uncapTextLength(box);
+        return box;
+    }
     case Kind::lockedBox:
         return new ReadOnlyTextEdit(parent, control.name);
-    case Kind::shape: {
-        auto *shape = new ColorBox(parent, control.name, control.color);
-        if (control.border.isValid())
-            shape->setBorderColor(control.border);
-        return shape;
-    }
+    case Kind::shape:
+        return filledBox(parent, control.name, control.color, control.border);
     }
     return nullptr;
 }
@@ -89,10 +88,11 @@ BareWindow::BareWindow()
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
         cell->setBackgroundColor(categoryColor(catalogue[element].category));
+        cell->setTextColor(plainLook.text);
         cell->setGeometry(cellPlace(element));
     }
-    new Separator(holders[layout::tableFrame], "separator", tableLayout.separatorFrom,
-        tableLayout.separatorTo, separatorWidth);
+    straightLine(holders[layout::tableFrame], "separator", tableLayout.separatorFrom, tableLayout.separatorTo,
+        separatorWidth);
 
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(holders[layout::titlesFrame], QStringLiteral("title%1").arg(article));
@@ -105,6 +105,7 @@ BareWindow::BareWindow()
 
     for (const layout::Control &control : layout::controls) {
         QWidget *created = make(control, holders[control.holder]);
+        created->setObjectName(QString::fromLatin1(control.name));
         if (control.points != defaultPoints || control.bold)
             created->setFont(programFont(control.points, control.bold));
         layout::putAt(created, control.place);

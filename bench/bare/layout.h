@@ -14,6 +14,7 @@
 #include "texts/articlelayout.h"
 #include "texts/titleslayout.h"
 #include "toolkit/appearance.h"
+#include "views/look.h"
 #include "window/windowlayout.h"
 
 #include <QColor>

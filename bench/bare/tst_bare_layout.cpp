@@ -6,7 +6,6 @@
 // bare window runs nothing: it has no timer.
 #include "bare/barewindow.h"
 #include "card/cardlayout.h"
-#include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
@@ -162,9 +161,8 @@ void tst_BareLayout::control()
 
 void tst_BareLayout::runsNoTimer()
 {
-    QCOMPARE(bare.findChildren<Timer *>().size(), 0);
     QCOMPARE(bare.findChildren<QTimer *>().size(), 0);
-    QVERIFY(!program.findChildren<Timer *>().isEmpty());
+    QVERIFY(!program.findChildren<QTimer *>().isEmpty());
 }
 
 int main(int argc, char *argv[])

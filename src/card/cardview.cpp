@@ -4,17 +4,19 @@
 #include "catalogue/spoken.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
-#include "toolkit/colorbox.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/timer.h"
+#include "toolkit/namedtimer.h"
+#include "toolkit/shapes.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "toolkit/widgetlook.h"
+#include "views/look.h"
+
+#include <QFrame>
+#include <QPushButton>
 
 namespace {
-
-// How long the legend shows, in milliseconds.
-constexpr int legendMs = 4000;
 
 // What a screen reader says of a value: the field it shows, as its tooltip names it,
 // and the unit of a value that has one.
@@ -42,9 +44,10 @@ constexpr StripButton nextRow {"nextButton", u">", nextButtonPlace, u"Elemento s
 constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
-KeyReportingButton *stripButton(QWidget *view, const StripButton &row)
+template<class Button = QPushButton> Button *stripButton(QWidget *view, const StripButton &row)
 {
-    auto *button = new KeyReportingButton(view, row.name, row.text.toString());
+    auto *button = new Button(row.text.toString(), view);
+    button->setObjectName(QString::fromLatin1(row.name));
     button->setGeometry(row.place);
     button->setAccessibleName(row.accessibleName.toString());
     button->setAccessibleDescription(row.description.toString());
@@ -60,8 +63,8 @@ CardView::CardView(QWidget *parent)
     resize(viewSize);
     auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
     frame->resize(viewFrameSize);
-    background = new ColorBox(frame, "cardBackground", categoryColor(Category::groups13To18));
-    background->setBorderColor(backgroundBorderColor);
+    background
+        = filledBox(frame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
     background->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
@@ -78,18 +81,18 @@ CardView::CardView(QWidget *parent)
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    legendTimer = new Timer(this, "legendTimer", legendMs);
+    legendTimer = namedTimer(this, "legendTimer", legendMs);
     announcer = new Announcer(this, "cardAnnouncer");
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
-    connect(nextButton, &KeyReportingButton::clicked, this, &CardView::stepForward);
+    connect(nextButton, &QPushButton::clicked, this, &CardView::stepForward);
     // The release of a key on "<" steps forward: a key held there steps back once per
     // auto-repeat, and a key tapped that does not click leaves the row as it was.
     connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
     connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
-    connect(legendButton, &KeyReportingButton::clicked, this, &CardView::showLegend);
-    connect(legendTimer, &Timer::timeout, this, &CardView::hideLegend);
+    connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
+    connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
 
     fill();
 }
@@ -98,12 +101,11 @@ CardView::CardView(QWidget *parent)
 // click there reaches the button.
 void CardView::makeStrip()
 {
-    track = new ColorBox(this, "track", trackColor);
-    track->setBorderColor(trackColor);
+    track = filledBox(this, "track", trackColor, trackColor);
     track->setGeometry(trackPlace);
-    thumb = new ColorBox(this, "thumb", thumbColor);
+    thumb = filledBox(this, "thumb", thumbColor);
     thumb->setGeometry(thumbPlace.pixels());
-    previousButton = stripButton(this, previousRow);
+    previousButton = stripButton<KeyReportingButton>(this, previousRow);
     nextButton = stripButton(this, nextRow);
     legendButton = stripButton(this, legendRow);
 }
@@ -123,8 +125,9 @@ void CardView::open(int element)
 
 void CardView::fill()
 {
+    emit elementShown(current);
     writeValues();
-    background->setFillColor(categoryColor(catalogue[current].category));
+    setPaletteColor(background, QPalette::Window, categoryColor(catalogue[current].category));
 }
 
 // The nine texts of the current row, as the catalogue stores them.
@@ -178,7 +181,9 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    legendTimer->startIfIdle();
+    // A second press does not lengthen the time the legend shows.
+    if (!legendTimer->isActive())
+        legendTimer->start();
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
         values[int(field.field)]->setText(field.legend.toString());

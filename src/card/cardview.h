@@ -15,8 +15,9 @@
 class Announcer;
 class KeyReportingButton;
 class Label;
-class ColorBox;
-class Timer;
+class QFrame;
+class QPushButton;
+class QTimer;
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -30,10 +31,13 @@ public:
     static constexpr QSize viewSize = QSize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
 
     void open(int element);
-    int element() const { return current; }
 
     // The strip's buttons in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
+
+signals:
+    // The row the card shows, whenever it changes.
+    void elementShown(int element);
 
 private:
     void makeStrip();
@@ -51,14 +55,14 @@ private:
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
 
-    ColorBox *background = nullptr;
+    QFrame *background = nullptr;
     std::array<Label *, fieldCount> values {};
-    Timer *legendTimer = nullptr;
+    QTimer *legendTimer = nullptr;
     Announcer *announcer = nullptr;
 
-    ColorBox *track = nullptr;
-    ColorBox *thumb = nullptr;
+    QFrame *track = nullptr;
+    QFrame *thumb = nullptr;
     KeyReportingButton *previousButton = nullptr;
-    KeyReportingButton *nextButton = nullptr;
-    KeyReportingButton *legendButton = nullptr;
+    QPushButton *nextButton = nullptr;
+    QPushButton *legendButton = nullptr;
 };

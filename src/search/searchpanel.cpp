@@ -4,10 +4,12 @@
 #include "search/searchlayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
-#include "toolkit/keyreportingbutton.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/textlength.h"
 #include "toolkit/twips.h"
-#include "toolkit/uncappedlineedit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 SearchPanel::SearchPanel(QWidget *parent)
     : QWidget(parent)
@@ -20,15 +22,19 @@ SearchPanel::SearchPanel(QWidget *parent)
     propertyList = new FocusWheelComboBox(this, "propertyList");
     propertyList->setGeometry(searchLayout.propertyList.pixels());
     propertyList->setText(QStringLiteral("Nome"));
-    valueBox = new UncappedLineEdit(this, "valueBox");
+    valueBox = new QLineEdit(this);
+    valueBox->setObjectName(QStringLiteral("valueBox"));
+    uncapTextLength(valueBox);
     valueBox->setGeometry(searchLayout.valueBox.pixels());
     comparisonList = new FocusWheelComboBox(this, "comparisonList");
     comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new KeyReportingButton(this, "resetButton", QStringLiteral("Azzera"));
+    resetButton = new QPushButton(QStringLiteral("Azzera"), this);
+    resetButton->setObjectName(QStringLiteral("resetButton"));
     resetButton->setGeometry(searchLayout.resetButton.pixels());
-    searchButton = new KeyReportingButton(this, "searchButton", QStringLiteral("cerca"));
+    searchButton = new QPushButton(QStringLiteral("cerca"), this);
+    searchButton->setObjectName(QStringLiteral("searchButton"));
     searchButton->setGeometry(searchLayout.searchButton.pixels());
     announcer = new Announcer(this, "searchAnnouncer");
 
@@ -49,8 +55,8 @@ SearchPanel::SearchPanel(QWidget *parent)
 
     connect(propertyList, &QComboBox::activated, this, &SearchPanel::showComparisonIfNumeric);
     connect(propertyList, &FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
-    connect(resetButton, &KeyReportingButton::clicked, this, &SearchPanel::resetSearch);
-    connect(searchButton, &KeyReportingButton::clicked, this, &SearchPanel::search);
+    connect(resetButton, &QPushButton::clicked, this, &SearchPanel::resetSearch);
+    connect(searchButton, &QPushButton::clicked, this, &SearchPanel::search);
 }
 
 QList<QWidget *> SearchPanel::tabOrder() const

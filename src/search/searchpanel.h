@@ -11,8 +11,8 @@
 
 class Announcer;
 class FocusWheelComboBox;
-class KeyReportingButton;
-class UncappedLineEdit;
+class QLineEdit;
+class QPushButton;
 
 class SearchPanel : public QWidget {
     Q_OBJECT
@@ -35,10 +35,10 @@ private:
     void resetSearch();
 
     FocusWheelComboBox *propertyList = nullptr;
-    UncappedLineEdit *valueBox = nullptr;
+    QLineEdit *valueBox = nullptr;
     FocusWheelComboBox *comparisonList = nullptr;
-    KeyReportingButton *resetButton = nullptr;
-    KeyReportingButton *searchButton = nullptr;
+    QPushButton *resetButton = nullptr;
+    QPushButton *searchButton = nullptr;
     // Tells a screen reader what a search found, where the marks alone show it.
     Announcer *announcer = nullptr;
 };

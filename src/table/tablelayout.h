@@ -3,70 +3,63 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "catalogue/periodictable.h"
 #include "toolkit/twips.h"
 
+#include <QColor>
 #include <QRect>
+#include <QStringView>
 
 #include <array>
 
-// The tops of the table's rows in twips, from the first period to the actinides.
-inline constexpr std::array<int, 9> rowTops = {480, 720, 960, 1200, 1440, 1680, 1920, 2280, 2520};
-
-// Each run puts `count` cells with consecutive atomic numbers side by side, from a
-// column on, in a row of the table.
-struct GridRun {
-    int row;
-    int column;
-    int first;
-    int count;
+// The table's rows, from the first period to the actinides: the top of each in twips,
+// and the name a screen reader gives it.
+struct GridRow {
+    int top;
+    QStringView name;
 };
 
-inline constexpr std::array<GridRun, 14> periodicGrid = {{
-    {0, 3, 1, 1},
-    {0, 17, 2, 1},
-    {1, 0, 3, 2},
-    {1, 12, 5, 6},
-    {2, 0, 11, 2},
-    {2, 12, 13, 6},
-    {3, 0, 19, 18},
-    {4, 0, 37, 18},
-    {5, 0, 55, 3},
-    {5, 3, 72, 15},
-    {6, 0, 87, 3},
-    {6, 3, 104, 6},
-    {7, 4, 58, 14},
-    {8, 4, 90, 14},
+inline constexpr std::array<GridRow, 9> gridRows = {{
+    {480, u"Periodo 1"},
+    {720, u"Periodo 2"},
+    {960, u"Periodo 3"},
+    {1200, u"Periodo 4"},
+    {1440, u"Periodo 5"},
+    {1680, u"Periodo 6"},
+    {1920, u"Periodo 7"},
+    {2280, u"Serie dei lantanidi"},
+    {2520, u"Serie degli attinidi"},
 }};
 
-constexpr int cellsLaidOut()
-{
-    int cells = 0;
-    for (const GridRun &run : periodicGrid)
-        cells += run.count;
-    return cells;
-}
-static_assert(cellsLaidOut() == lastElement);
+// In twips: the first column's left edge, the step from a column to the next, which
+// is less than a cell's side so that cells overlap their neighbours by one pixel, and
+// the side.
+inline constexpr int gridLeft = 120;
+inline constexpr int columnStep = 240;
+inline constexpr int cellSide = 255;
 
-// Where an element's cell stands: its row, as rowTops counts them, and its column.
-struct GridPlace {
-    int row;
-    int column;
-};
-
-inline constexpr std::array<GridPlace, catalogueRows> gridPlaces = [] {
-    std::array<GridPlace, catalogueRows> places {};
-    for (const GridRun &run : periodicGrid)
-        for (int offset = 0; offset < run.count; ++offset)
-            places[run.first + offset] = {run.row, run.column + offset};
-    return places;
-}();
+// The whole grid's place on the view: from the first column and the first period to
+// the last column and the actinides.
+inline constexpr TwipsRect gridPlace {gridLeft, gridRows.front().top, lastColumn *columnStep + cellSide,
+    gridRows.back().top + cellSide - gridRows.front().top};
 
 // A cell's place on the view, in pixels: cells overlap their neighbours by one pixel.
 constexpr QRect cellPlace(int element)
 {
     const auto [row, column] = gridPlaces[element];
-    return TwipsRect {120 + 240 * column, rowTops[row], 255, 255}.pixels();
+    return TwipsRect {gridLeft + columnStep * column, gridRows[row].top, cellSide, cellSide}.pixels();
 }
+
+// How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
+// is too close to the orange and the red of the cells to read on them; ringed in
+// black, the symbol's edge stands out on every background a cell can have.
+struct CellLook {
+    QColor text;
+    bool bold;
+    QColor outline;
+};
+inline constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
+inline constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 // The view's other places, in twips: the separator's ends, which set its line apart
 // from the cells between lanthanum and hafnium and between actinium and

@@ -1,6 +1,7 @@
 #include "table/tableview.h"
 
-#include "catalogue/standing.h"
+#include "catalogue/periodictable.h"
+#include "catalogue/placeintable.h"
 #include "table/tablelayout.h"
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
@@ -9,89 +10,19 @@
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttontable.h"
-#include "toolkit/separator.h"
-#include "toolkit/timer.h"
+#include "toolkit/namedtimer.h"
+#include "toolkit/shapes.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "views/look.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
-#include <functional>
 
 namespace {
-
-constexpr int lastColumn = 17;
-
-// Of the row's cells in the columns taken, the one whose column is nearest to the
-// column given, the left one of two as near; 0 where the row has none.
-int nearestInRow(int row, int column, const std::function<bool(int)> &takes)
-{
-    int nearest = 0;
-    int nearestDistance = 0;
-    for (int element = 1; element <= lastElement; ++element) {
-        const GridPlace &place = gridPlaces[element];
-        const int distance = std::abs(place.column - column);
-        const bool nearer = nearest == 0 || distance < nearestDistance
-            || (distance == nearestDistance && place.column < gridPlaces[nearest].column);
-        if (place.row == row && takes(place.column) && nearer) {
-            nearest = element;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
-// The cell a key leads to from the element's, as the eye reads the table: along the
-// row past its gaps, to the row above or below in the same column or the nearest one,
-// to the row's two ends; the element's own where the key leads nowhere.
-int cellTowards(int element, int key)
-{
-    const auto [row, column] = gridPlaces[element];
-    const auto any = [](int) { return true; };
-    int found = 0;
-    switch (key) {
-    case Qt::Key_Left:
-        found = nearestInRow(row, column, [column = column](int other) { return other < column; });
-        break;
-    case Qt::Key_Right:
-        found = nearestInRow(row, column, [column = column](int other) { return other > column; });
-        break;
-    case Qt::Key_Up:
-        found = nearestInRow(row - 1, column, any);
-        break;
-    case Qt::Key_Down:
-        found = nearestInRow(row + 1, column, any);
-        break;
-    case Qt::Key_Home:
-        found = nearestInRow(row, 0, any);
-        break;
-    case Qt::Key_End:
-        found = nearestInRow(row, lastColumn, any);
-        break;
-    default:
-        break;
-    }
-    return found == 0 ? element : found;
-}
-
-// How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
-// is too close to the orange and the red of the cells to read on them; ringed in
-// black, the symbol's edge stands out on every background a cell can have.
-struct CellLook {
-    QColor text;
-    bool bold;
-    QColor outline;
-};
-constexpr CellLook foundLook {QColor(0xFF, 0x00, 0xFF), true, QColor(0x00, 0x00, 0x00)};
-constexpr CellLook plainLook {QColor(0x00, 0x00, 0x00), false, QColor()};
 
 const QString hintText
     = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
-// How long the hint shows, and then the credit line, in milliseconds.
-constexpr int hintMs = 5000;
-constexpr int creditMs = 5000;
 
 // "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione": the
 // element's name first, as a screen reader wants it, the symbol the cell shows, by
@@ -102,17 +33,20 @@ QString spokenName(int number)
     QString name = element.text(Field::name);
     name[0] = name[0].toUpper();
     return QStringLiteral("%1 (%2), numero atomico %3, %4")
-        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber), standingInWords(number));
+        .arg(name, element.text(Field::symbol), element.text(Field::atomicNumber), placeInWords(number));
 }
 
 // The table a screen reader moves over: a row for each period and for the two series
 // below, a column for each group. An element stands in its group's column, hydrogen
 // in group 1 although the table draws it over titanium; the two series, which stand
 // in no group, in the columns they are drawn in.
-const QStringList accessibleRows = {QStringLiteral("Periodo 1"), QStringLiteral("Periodo 2"),
-    QStringLiteral("Periodo 3"), QStringLiteral("Periodo 4"), QStringLiteral("Periodo 5"),
-    QStringLiteral("Periodo 6"), QStringLiteral("Periodo 7"), QStringLiteral("Serie dei lantanidi"),
-    QStringLiteral("Serie degli attinidi")};
+QStringList accessibleRows()
+{
+    QStringList rows;
+    for (const GridRow &row : gridRows)
+        rows << row.name.toString();
+    return rows;
+}
 
 QStringList accessibleColumns()
 {
@@ -124,42 +58,13 @@ QStringList accessibleColumns()
 
 int accessibleColumn(int element)
 {
-    const std::optional<int> group = standingOf(element).group;
+    const std::optional<int> group = periodAndGroupOf(element).group;
     return group ? *group - 1 : gridPlaces[element].column;
 }
-
-// The whole grid's place on the view, in twips: from the first column and the first
-// period to the last column and the actinides.
-constexpr TwipsRect gridPlace {
-    120, rowTops.front(), 240 * lastColumn + 255, rowTops.back() + 255 - rowTops.front()};
 
 // Typing ahead: the letters of a symbol, in either case, or the digits of an atomic
 // number, each within this many milliseconds of the last.
 constexpr int typeAheadMs = 1000;
-
-// The element whose symbol the letters spell, or else the first whose symbol begins
-// with them; the element of the number the digits make; 0 for anything else.
-int elementTyped(const QString &typed)
-{
-    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
-        const QByteArray digits = typed.toLatin1();
-        int number = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        return error == std::errc() && end == digits.data() + digits.size() && number >= 1
-                && number <= lastElement
-            ? number
-            : 0;
-    }
-    int begins = 0;
-    for (int element = lastElement; element >= 1; --element) {
-        const QString symbol = catalogue[element].text(Field::symbol);
-        if (symbol.compare(typed, Qt::CaseInsensitive) == 0)
-            return element;
-        if (symbol.startsWith(typed, Qt::CaseInsensitive))
-            begins = element;
-    }
-    return begins;
-}
 
 } // namespace
 
@@ -172,7 +77,7 @@ TableView::TableView(QWidget *parent)
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
-    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows, accessibleColumns());
+    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
     grid->setGeometry(gridPlace.pixels());
     grid->setAccessibleName(QStringLiteral("Tavola periodica"));
     grid->setAccessibleDescription(
@@ -190,20 +95,20 @@ TableView::TableView(QWidget *parent)
         cells[element] = cell;
         setMarked(element, false);
     }
-    new Separator(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
+    straightLine(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
     highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::pointerMoved, this, &TableView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TableView::frameKeyboardCell);
-    typeAheadTimer = new Timer(this, "typeAheadTimer", typeAheadMs);
-    connect(typeAheadTimer, &Timer::timeout, this, &TableView::endTypeAhead);
+    typeAheadTimer = namedTimer(this, "typeAheadTimer", typeAheadMs);
+    connect(typeAheadTimer, &QTimer::timeout, this, &TableView::endTypeAhead);
 
     hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
     hint->setText(hintText);
     announcer = new Announcer(this, "tableAnnouncer");
-    hintTimer = new Timer(this, "tableHintTimer", hintMs);
-    creditTimer = new Timer(this, "creditTimer", creditMs);
-    connect(hintTimer, &Timer::timeout, this, &TableView::showCredits);
-    connect(creditTimer, &Timer::timeout, this, &TableView::hideHint);
+    hintTimer = namedTimer(this, "tableHintTimer", tableHintMs);
+    creditTimer = namedTimer(this, "creditTimer", creditMs);
+    connect(hintTimer, &QTimer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
 
     paintCategories();
 }
@@ -236,7 +141,7 @@ void TableView::moveKeyboard(int from, int key)
 void TableView::typeAhead(int, const QString &text)
 {
     typed += text;
-    typeAheadTimer->restart();
+    typeAheadTimer->start();
     if (const int element = elementTyped(typed))
         highlight->moveKeyboardTo(element);
 }
@@ -249,9 +154,8 @@ void TableView::endTypeAhead()
 
 // The keyboard's cell is framed while the cells have the focus, over whatever
 // background it has, the red under the pointer included.
-void TableView::frameKeyboardCell()
+void TableView::frameKeyboardCell(int framed)
 {
-    const int framed = highlight->keyboardIndex();
     for (int element = 1; element <= lastElement; ++element)
         cells[element]->setFrameColor(element == framed ? keyboardFrame : QColor());
 }
@@ -261,9 +165,8 @@ void TableView::frameKeyboardCell()
 // the same cell nothing is repainted: every other cell shows its category color
 // already, and going through both colors again would repaint the cell for nothing at
 // every move.
-void TableView::paintRed()
+void TableView::paintRed(int red)
 {
-    const int red = highlight->pointerIndex();
     if (red == redCell)
         return;
     paintCategories();
@@ -305,7 +208,9 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hintTimer->startIfIdle();
+    // A second press does not lengthen the time the hint shows.
+    if (!hintTimer->isActive())
+        hintTimer->start();
     hint->setText(hintText);
     hint->show();
     announcer->announce(hintText);
@@ -316,7 +221,8 @@ void TableView::showCredits()
     hint->setText(creditText);
     announcer->announce(creditText);
     hintTimer->stop();
-    creditTimer->startIfIdle();
+    if (!creditTimer->isActive())
+        creditTimer->start();
 }
 
 void TableView::hideHint()

@@ -21,7 +21,7 @@ class Announcer;
 class Label;
 class LabelButton;
 class LabelButtonGroup;
-class Timer;
+class QTimer;
 
 class TableView : public TitledPanel {
     Q_OBJECT
@@ -46,8 +46,8 @@ private:
     void moveKeyboard(int from, int key);
     void typeAhead(int from, const QString &text);
     void endTypeAhead();
-    void frameKeyboardCell();
-    void paintRed();
+    void frameKeyboardCell(int framed);
+    void paintRed(int red);
     void setMarked(int element, bool marked);
     void showCredits();
     void hideHint();
@@ -60,9 +60,9 @@ private:
     int redCell = Highlight::none;
     // What was typed on the cells, until a second passes with nothing more.
     QString typed;
-    Timer *typeAheadTimer = nullptr;
+    QTimer *typeAheadTimer = nullptr;
     Label *hint = nullptr;
     Announcer *announcer = nullptr;
-    Timer *hintTimer = nullptr;
-    Timer *creditTimer = nullptr;
+    QTimer *hintTimer = nullptr;
+    QTimer *creditTimer = nullptr;
 };

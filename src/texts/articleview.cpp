@@ -5,10 +5,11 @@
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
+#include "toolkit/namedtimer.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "views/look.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ ArticleView::ArticleView(QWidget *parent)
     articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = new Timer(this, "articleHintTimer", textsHintMs);
+    hintTimer = namedTimer(this, "articleHintTimer", textsHintMs);
     announcer = new Announcer(this, "articleAnnouncer");
-    connect(hintTimer, &Timer::timeout, this, &ArticleView::hideHint);
+    connect(hintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -51,7 +52,9 @@ void ArticleView::open(int article)
 
 void ArticleView::showHint()
 {
-    hintTimer->startIfIdle();
+    // A second press does not lengthen the time the hint shows.
+    if (!hintTimer->isActive())
+        hintTimer->start();
     // A second press while the hint shows keeps the article saved at the first.
     if (!hintShows)
         savedArticle = articleBox->toPlainText();

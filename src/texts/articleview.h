@@ -9,7 +9,7 @@
 class Announcer;
 class Label;
 class ReadOnlyTextEdit;
-class Timer;
+class QTimer;
 
 class ArticleView : public TitledPanel {
     Q_OBJECT
@@ -26,7 +26,7 @@ private:
 
     Label *title = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
-    Timer *hintTimer = nullptr;
+    QTimer *hintTimer = nullptr;
     Announcer *announcer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;

@@ -7,9 +7,10 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
-#include "toolkit/timer.h"
+#include "toolkit/namedtimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "views/look.h"
 
 #include <algorithm>
 
@@ -47,8 +48,8 @@ TitlesView::TitlesView(QWidget *parent)
 
     hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
     announcer = new Announcer(this, "titlesAnnouncer");
-    hintTimer = new Timer(this, "titlesHintTimer", textsHintMs);
-    connect(hintTimer, &Timer::timeout, this, &TitlesView::hideHint);
+    hintTimer = namedTimer(this, "titlesHintTimer", textsHintMs);
+    connect(hintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
@@ -83,24 +84,26 @@ void TitlesView::moveKeyboard(int from, int key)
     highlight->moveKeyboardTo(to);
 }
 
-void TitlesView::paintRed()
+void TitlesView::paintRed(int red)
 {
     paintBlack();
-    if (highlight->pointerIndex() != Highlight::none)
-        titles[highlight->pointerIndex()]->setTextColor(hoverRed);
+    if (red != Highlight::none)
+        titles[red]->setTextColor(hoverRed);
 }
 
 // While the titles have the focus, the keyboard's title is underlined, in whatever
 // color the pointer leaves it.
-void TitlesView::underlineKeyboardTitle()
+void TitlesView::underlineKeyboardTitle(int underlined)
 {
     for (int article = 0; article < articleCount; ++article)
-        titles[article]->setUnderlined(article == highlight->keyboardIndex());
+        titles[article]->setUnderlined(article == underlined);
 }
 
 void TitlesView::showHint()
 {
-    hintTimer->startIfIdle();
+    // A second press does not lengthen the time the hint shows.
+    if (!hintTimer->isActive())
+        hintTimer->start();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
     announcer->announce(hint->text());

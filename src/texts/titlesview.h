@@ -15,7 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
-class Timer;
+class QTimer;
 
 class TitlesView : public TitledPanel {
     Q_OBJECT
@@ -34,8 +34,8 @@ private:
     void choose(int article);
     void moveKeyboard(int from, int key);
     void paintBlack();
-    void paintRed();
-    void underlineKeyboardTitle();
+    void paintRed(int red);
+    void underlineKeyboardTitle(int underlined);
     void hideHint();
 
     std::array<LabelButton *, articleCount> titles {};
@@ -43,5 +43,5 @@ private:
     Highlight *highlight = nullptr;
     Label *hint = nullptr;
     Announcer *announcer = nullptr;
-    Timer *hintTimer = nullptr;
+    QTimer *hintTimer = nullptr;
 };

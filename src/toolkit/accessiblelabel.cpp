@@ -1,6 +1,5 @@
 #include "toolkit/accessiblelabel.h"
 
-#include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttontable.h"
@@ -9,20 +8,18 @@
 #include <QPointer>
 
 #include <map>
-#include <mutex>
 
 namespace {
 
-// What Qt's own interface for labels reports of a text label (read-only static text,
-// named by the accessible name or else by the text, described by the accessible
-// description or the tooltip, focused as the widget is); a label button in a group
-// can take the focus, which moves the group's keyboard onto it, and offers Qt's
-// set-focus and the press. Those actions are offered and done only while the button
-// is on screen, where a click can reach it.
+// A label button, read as Qt reads a label (read-only static text, named by the
+// accessible name or else by the text, described by the accessible description or the
+// tooltip, focused as the widget is); in a group it can take the focus, which moves
+// the group's keyboard onto it, and offers Qt's set-focus and the press. Those actions
+// are offered and done only while the button is on screen, where a click can reach it.
 class AccessibleLabel : public QAccessibleWidget {
 public:
-    AccessibleLabel(QWidget *widget, LabelButton *button, QAccessible::Role role = QAccessible::StaticText)
-        : QAccessibleWidget(widget, role)
+    explicit AccessibleLabel(LabelButton *button, QAccessible::Role role = QAccessible::StaticText)
+        : QAccessibleWidget(button, role)
         , button(button)
     {
     }
@@ -38,7 +35,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
-        if (button && button->group())
+        if (button->group())
             state.focusable = true;
         return state;
     }
@@ -64,10 +61,7 @@ protected:
     LabelButton *labelButton() const { return button; }
 
 private:
-    bool offersActions() const
-    {
-        return button && button->labelGroup() && button->isVisible() && button->isEnabled();
-    }
+    bool offersActions() const { return button->labelGroup() && button->isVisible() && button->isEnabled(); }
 
     LabelButton *button;
 };
@@ -77,7 +71,7 @@ private:
 class AccessibleCell : public AccessibleLabel, public QAccessibleTableCellInterface {
 public:
     AccessibleCell(LabelButton *button, LabelButtonTable *table)
-        : AccessibleLabel(button, button, QAccessible::Cell)
+        : AccessibleLabel(button, QAccessible::Cell)
         , table_(table)
     {
     }
@@ -241,11 +235,8 @@ QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
         if (auto *button = qobject_cast<LabelButton *>(object)) {
             if (auto *table = qobject_cast<LabelButtonTable *>(button->parentWidget()))
                 return new AccessibleCell(button, table);
-            return new AccessibleLabel(button, button);
+            return new AccessibleLabel(button);
         }
-    if (className == QLatin1String(Label::staticMetaObject.className()))
-        if (auto *label = qobject_cast<Label *>(object))
-            return new AccessibleLabel(label, nullptr);
     if (className == QLatin1String(LabelButtonTable::staticMetaObject.className()))
         if (auto *table = qobject_cast<LabelButtonTable *>(object))
             return new AccessibleTable(table);
@@ -256,6 +247,5 @@ QAccessibleInterface *accessibleLabel(const QString &className, QObject *object)
 
 void installAccessibleLabels()
 {
-    static std::once_flag installed;
-    std::call_once(installed, QAccessible::installFactory, accessibleLabel);
+    QAccessible::installFactory(accessibleLabel);
 }

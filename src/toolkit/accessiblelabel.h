@@ -1,6 +1,5 @@
-// What a screen reader finds of the program's labels and label buttons.
+// What a screen reader finds of the label buttons and of the tables that hold them.
 #pragma once
 
-// Installs the interface once, however often it is called; the first label made
-// calls it, before any reader can ask for one.
+// Call once the QApplication exists, before any window is made.
 void installAccessibleLabels();

@@ -7,8 +7,6 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
-#include <mutex>
-
 namespace {
 
 // A notification to assistive technology: Orca speaks a notification as soon as
@@ -23,11 +21,14 @@ QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *obj
 
 } // namespace
 
+void installAccessibleAnnouncers()
+{
+    QAccessible::installFactory(accessibleAnnouncer);
+}
+
 Announcer::Announcer(QWidget *parent, const char *name)
     : QWidget(parent)
 {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, QAccessible::installFactory, accessibleAnnouncer);
     setObjectName(QString::fromUtf8(name));
     // It never shows on the screen; only its accessible events tell of it.
     hide();

@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+// Makes announcers notifications to assistive technology; call once the QApplication
+// exists, before any window is made.
+void installAccessibleAnnouncers();
+
 class Announcer : public QWidget {
     Q_OBJECT
 public:

@@ -1,12 +1,10 @@
 // The look the whole program shares: Qt's "Windows" style and palette whatever the
 // desktop's theme, since every place is fixed in pixels, and "MS Sans Serif" drawn in
-// Liberation Sans, whose letters have Arial's widths; and what more than one view uses.
+// Liberation Sans, whose letters have Arial's widths; the fonts and the views' size.
 #pragma once
 
-#include "catalogue/catalogue.h"
 #include "toolkit/twips.h"
 
-#include <QColor>
 #include <QFont>
 #include <QSize>
 
@@ -27,28 +25,3 @@ inline QFont captionFont()
 
 // The size of each view's frame; the views lie on one another.
 inline constexpr QSize viewFrameSize(twipsToPixels(4575), twipsToPixels(4215));
-
-// The cell or title under the pointer.
-inline constexpr QColor hoverRed(0xFF, 0x00, 0x00);
-// The frame of the cell the keyboard is on: black, at 5.25:1 against the red and more
-// against each category color.
-inline constexpr QColor keyboardFrame(0x00, 0x00, 0x00);
-
-// How long the hints of the titles and of the article show, in milliseconds.
-inline constexpr int textsHintMs = 4000;
-
-// The color of each category, on the table's cells and on the card's background.
-constexpr QColor categoryColor(Category category)
-{
-    switch (category) {
-    case Category::groups13To18:
-        return QColor(0xFF, 0xFF, 0x00);
-    case Category::groups1And2:
-        return QColor(0xFF, 0x80, 0x00);
-    case Category::transition:
-        return QColor(0xFF, 0xC0, 0xC0);
-    case Category::innerTransition:
-        break;
-    }
-    return QColor(0x00, 0xC0, 0xC0);
-}

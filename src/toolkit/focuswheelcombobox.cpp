@@ -1,10 +1,9 @@
 #include "toolkit/focuswheelcombobox.h"
 
+#include "toolkit/textlength.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QWheelEvent>
-
-#include <limits>
 
 FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     : QComboBox(parent)
@@ -17,8 +16,7 @@ FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     // Qt would give a list the focus when a wheel rolls over it; a click or the
     // keyboard gives it.
     setFocusPolicy(Qt::StrongFocus);
-    // Qt would cut the text at 32767 characters; it reads back as typed, however long.
-    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    uncapTextLength(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &FocusWheelComboBox::textEdited);
 }
 
@@ -47,14 +45,4 @@ void FocusWheelComboBox::nameForScreenReaders(const QString &name)
     label->setBuddy(this);
     label->hide();
     lineEdit()->setAccessibleName(name);
-}
-
-// A wheel rolled over the window on its way elsewhere passes over the lists: an
-// unfocused list takes it and does nothing, so no other control scrolls either.
-void FocusWheelComboBox::wheelEvent(QWheelEvent *event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->accept();
 }

@@ -34,29 +34,29 @@ void Highlight::moveKeyboardTo(int index)
 {
     keyboard = index;
     group->setTabStop(keyboard);
-    emit keyboardMoved();
+    emit keyboardMoved(keyboardIndex());
 }
 
 void Highlight::pointerOver(int index)
 {
     pointer = index;
-    emit pointerMoved();
+    emit pointerMoved(pointer);
 }
 
 void Highlight::pointerOffButtons()
 {
     pointer = none;
-    emit pointerMoved();
+    emit pointerMoved(pointer);
 }
 
 void Highlight::keyboardEntered(int index)
 {
     keyboard = index;
-    emit keyboardMoved();
+    emit keyboardMoved(keyboardIndex());
 }
 
 void Highlight::keyboardLeft()
 {
     setEntry(entry);
-    emit keyboardMoved();
+    emit keyboardMoved(keyboardIndex());
 }

@@ -16,21 +16,20 @@ public:
     // Follows the pointer over the group's buttons and over the panel's background.
     Highlight(LabelButtonGroup *group, TitledPanel *panel, int entry);
 
-    int pointerIndex() const { return pointer; }
-    int keyboardIndex() const;
-
     // The button the keyboard enters the group on, and goes back to when it leaves.
     void setEntry(int index);
     // The keyboard goes to the button, also where it stays on the button it is on.
     void moveKeyboardTo(int index);
 
 signals:
-    // After every pointer move over the view: pointerIndex() may differ, or stay as it was.
-    void pointerMoved();
-    // Whenever the keyboard moves, comes or goes.
-    void keyboardMoved();
+    // After every pointer move over the view, with the pointer's button, which may be
+    // the one it was on.
+    void pointerMoved(int index);
+    // Whenever the keyboard moves, comes or goes, with the keyboard's button.
+    void keyboardMoved(int index);
 
 private:
+    int keyboardIndex() const;
     void pointerOver(int index);
     void pointerOffButtons();
     void keyboardEntered(int index);

@@ -5,7 +5,7 @@
 namespace {
 
 // Keys that move the focus, and keys that only change what other keys mean.
-bool isTheToolkits(const QKeyEvent *event)
+bool movesFocusOrModifies(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -33,24 +33,17 @@ bool isTheToolkits(const QKeyEvent *event)
 
 } // namespace
 
-KeyReportingButton::KeyReportingButton(QWidget *parent, const char *name, const QString &text)
-    : QPushButton(text, parent)
-{
-    setObjectName(QString::fromLatin1(name));
-    setAutoDefault(false);
-}
-
 // The key event comes first, then whatever click Qt makes of the same key.
 void KeyReportingButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!isTheToolkits(event))
+    if (!movesFocusOrModifies(event))
         emit keyPressed();
     QPushButton::keyPressEvent(event);
 }
 
 void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!isTheToolkits(event) && !event->isAutoRepeat())
+    if (!movesFocusOrModifies(event) && !event->isAutoRepeat())
         emit keyReleased();
     QPushButton::keyReleaseEvent(event);
 }

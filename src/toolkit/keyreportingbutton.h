@@ -1,4 +1,5 @@
-// A push button that also reports key down and key up: every press that reaches the
+// A push button that also reports key down and key up, which Qt's reports only as the
+// clicks it makes of some keys: every press that reaches the
 // focused button is a key down, auto-repeats included; a release is a key up unless
 // it is the release half of an auto-repeat pair. Tab, Backtab and the arrow keys keep
 // their usual job of moving the focus, and the modifiers alone (Shift, Control, Alt,
@@ -11,7 +12,7 @@
 class KeyReportingButton : public QPushButton {
     Q_OBJECT
 public:
-    KeyReportingButton(QWidget *parent, const char *name, const QString &text);
+    using QPushButton::QPushButton;
 
 signals:
     void keyPressed();

@@ -1,13 +1,10 @@
 #include "toolkit/label.h"
 
-#include "toolkit/accessiblelabel.h"
-
 #include <QMouseEvent>
 
 Label::Label(QWidget *parent, const char *name)
     : LabelLook(parent)
 {
-    installAccessibleLabels();
     setObjectName(QString::fromUtf8(name));
     setTextFormat(Qt::PlainText);
     // Moves arrive without a button held, and stop here: the panel behind a label

@@ -1,7 +1,5 @@
 // A label: a plain text whose colour and size read back as last set, on a transparent
-// background. A
-// screen reader reads it as static text, named by its accessible name or else by its
-// text.
+// background, that keeps the pointer's moves and clicks from the panel behind it.
 #pragma once
 
 #include "toolkit/labellook.h"

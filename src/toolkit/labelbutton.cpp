@@ -1,6 +1,5 @@
 #include "toolkit/labelbutton.h"
 
-#include "toolkit/accessiblelabel.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/widgetlook.h"
 
@@ -16,7 +15,7 @@
 
 namespace {
 
-bool navigates(int key)
+bool isNavigationKey(int key)
 {
     constexpr std::array keys {
         Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
@@ -31,13 +30,13 @@ bool typesAhead(const QKeyEvent *event)
         && std::all_of(text.begin(), text.end(), [](QChar typed) { return typed.isLetterOrNumber(); });
 }
 
-bool clicks(int key)
+bool isClickKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 // The focus goes to another window or a pop-up and comes back to the same control.
-bool staysInTheWindow(Qt::FocusReason reason)
+bool isWindowOrPopupSwitch(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
@@ -47,7 +46,6 @@ bool staysInTheWindow(Qt::FocusReason reason)
 LabelButton::LabelButton(QWidget *parent, const QString &name)
     : LabelLook(parent)
 {
-    installAccessibleLabels();
     setObjectName(name);
     // Drawn in a label's colours, and like a label no stop in the tab order until its
     // group makes it one.
@@ -70,14 +68,24 @@ void LabelButton::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+// A font set equal to the one a button has still gives it a copy of its own, which
+// the 109 cells would each keep at start-up.
 void LabelButton::setBold(bool bold)
 {
-    setFontBold(this, bold);
+    if (bold == font().bold())
+        return;
+    QFont changed = font();
+    changed.setBold(bold);
+    setFont(changed);
 }
 
 void LabelButton::setUnderlined(bool underlined)
 {
-    setFontUnderline(this, underlined);
+    if (underlined == font().underline())
+        return;
+    QFont changed = font();
+    changed.setUnderline(underlined);
+    setFont(changed);
 }
 
 QColor LabelButton::backgroundColor() const
@@ -199,10 +207,10 @@ void LabelButton::mouseReleaseEvent(QMouseEvent *event)
 void LabelButton::keyPressEvent(QKeyEvent *event)
 {
     LabelButtonGroup *labels = labelGroup();
-    if (labels && navigates(event->key())) {
+    if (labels && isNavigationKey(event->key())) {
         event->accept();
         emit labels->navigationKey(labels->id(this), event->key());
-    } else if (labels && clicks(event->key())) {
+    } else if (labels && isClickKey(event->key())) {
         event->accept();
         if (!event->isAutoRepeat())
             heldKey = event->key();
@@ -218,7 +226,7 @@ void LabelButton::keyPressEvent(QKeyEvent *event)
 // plain release at the end.
 void LabelButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!labelGroup() || !clicks(event->key())) {
+    if (!labelGroup() || !isClickKey(event->key())) {
         QWidget::keyReleaseEvent(event);
         return;
     }
@@ -233,7 +241,7 @@ void LabelButton::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     LabelButtonGroup *labels = labelGroup();
-    if (!labels || staysInTheWindow(event->reason()))
+    if (!labels || isWindowOrPopupSwitch(event->reason()))
         return;
     labels->hasFocus_ = true;
     emit labels->focusEntered(labels->id(this));
@@ -246,7 +254,7 @@ void LabelButton::focusOutEvent(QFocusEvent *event)
     heldKey = 0;
     QWidget::focusOutEvent(event);
     LabelButtonGroup *labels = labelGroup();
-    if (!labels || staysInTheWindow(event->reason()))
+    if (!labels || isWindowOrPopupSwitch(event->reason()))
         return;
     const QWidget *taker = QApplication::focusWidget();
     if (taker && taker->window() != window())

@@ -1,6 +1,5 @@
 #include "toolkit/labelbuttontable.h"
 
-#include "toolkit/accessiblelabel.h"
 #include "toolkit/labelbutton.h"
 
 LabelButtonTable::LabelButtonTable(
@@ -9,7 +8,6 @@ LabelButtonTable::LabelButtonTable(
     , rowNames_(rowNames)
     , columnNames_(columnNames)
 {
-    installAccessibleLabels();
     setObjectName(QString::fromLatin1(name));
     // Moves over the background arrive, and QWidget leaves them to the parent.
     setMouseTracking(true);

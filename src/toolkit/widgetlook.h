@@ -1,6 +1,5 @@
-// Changes of a widget's palette and font that leave it untouched, and so repaint
-// nothing, where the value is already the one asked for: the table sets every cell's
-// background at every pointer move over it.
+// One colour of a widget's palette, which Qt sets only by copying the whole palette;
+// a colour already set leaves the palette untouched.
 #pragma once
 
 #include <QColor>
@@ -9,6 +8,3 @@
 class QWidget;
 
 void setPaletteColor(QWidget *widget, QPalette::ColorRole role, const QColor &color);
-void setFontBold(QWidget *widget, bool bold);
-void setFontUnderline(QWidget *widget, bool underline);
-void setFontPointSize(QWidget *widget, double points);

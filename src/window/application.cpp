@@ -1,5 +1,7 @@
 #include "window/application.h"
 
+#include "toolkit/accessiblelabel.h"
+#include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/tooltipescape.h"
 #include "window/bridgewarnings.h"
@@ -11,6 +13,8 @@ void setUpApplication()
 {
     keepBridgeGapsOutOfTheLog();
     applyProgramLook();
+    installAccessibleLabels();
+    installAccessibleAnnouncers();
     letEscapeHideToolTips();
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
     // Desktops find the program's entry and icon by this name.

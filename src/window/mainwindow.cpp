@@ -5,27 +5,27 @@
 #include "table/tableview.h"
 #include "texts/articleview.h"
 #include "texts/titlesview.h"
-#include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "window/icon.h"
 #include "window/windowlayout.h"
 
+#include <QPushButton>
 #include <QRegion>
 
 namespace {
 
 using View = MainWindow::View;
 
-// What the window shows with each view: "?" for a hint, and one way out, either
-// "Indietro" back to where the view came from or the texts button, which reads
-// "Testi" on the table and "Tavola" on the titles; the way out says to a screen
-// reader where it leads.
+// What the window shows with each view: "?" for a hint, and one button that leaves
+// the view, either "Indietro" back to where the view came from or the texts button,
+// which reads "Testi" on the table and "Tavola" on the titles; the leaving button says
+// to a screen reader where it leads.
 struct ViewRule {
     View view;
     bool hintButton;
     bool textsButton;
-    QStringView wayOutText;
-    QStringView wayOutName;
+    QStringView leavingButtonText;
+    QStringView leavingButtonName;
 };
 
 constexpr std::array<ViewRule, 4> viewRules = {{
@@ -44,9 +44,10 @@ constexpr bool inViewOrder()
 }
 static_assert(inViewOrder());
 
-KeyReportingButton *button(QWidget *window, const char *name, const QString &text, QRect place)
+QPushButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
-    auto *created = new KeyReportingButton(window, name, text);
+    auto *created = new QPushButton(text, window);
+    created->setObjectName(QString::fromLatin1(name));
     created->setGeometry(place);
     return created;
 }
@@ -114,20 +115,22 @@ MainWindow::MainWindow()
     orderTabs(tabs);
 
     connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
+    connect(card, &CardView::elementShown, this, [this](int element) { cardElement = element; });
     connect(search, &SearchPanel::found, table, &TableView::mark);
     connect(search, &SearchPanel::reset, table, &TableView::clearMarks);
     connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
-    connect(backButton, &KeyReportingButton::clicked, this, &MainWindow::goBack);
-    connect(textsButton, &KeyReportingButton::clicked, this, &MainWindow::toggleTexts);
-    connect(hintButton, &KeyReportingButton::clicked, this, &MainWindow::showHint);
+    connect(backButton, &QPushButton::clicked, this, &MainWindow::goBack);
+    connect(textsButton, &QPushButton::clicked, this, &MainWindow::toggleTexts);
+    connect(hintButton, &QPushButton::clicked, this, &MainWindow::showHint);
 
     switchTo(View::table);
 }
 
 void MainWindow::switchTo(View view)
 {
+    // The keyboard enters the table on the element the card last showed.
     if (view == View::table)
-        table->startKeyboardAt(card->element());
+        table->startKeyboardAt(cardElement);
     shown = view;
     const ViewRule &rule = viewRules[int(view)];
     for (std::size_t other = 0; other < views.size(); ++other)
@@ -135,9 +138,9 @@ void MainWindow::switchTo(View view)
     backButton->setVisible(!rule.textsButton);
     textsButton->setVisible(rule.textsButton);
     hintButton->setVisible(rule.hintButton);
-    KeyReportingButton *wayOut = rule.textsButton ? textsButton : backButton;
-    wayOut->setText(rule.wayOutText.toString());
-    wayOut->setAccessibleName(rule.wayOutName.toString());
+    QPushButton *leavingButton = rule.textsButton ? textsButton : backButton;
+    leavingButton->setText(rule.leavingButtonText.toString());
+    leavingButton->setAccessibleName(rule.leavingButtonName.toString());
 }
 
 void MainWindow::openCard(int element)

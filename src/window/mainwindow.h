@@ -11,8 +11,8 @@ class CardView;
 class SearchPanel;
 class TableView;
 class TitlesView;
-class KeyReportingButton;
 class Label;
+class QPushButton;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -30,6 +30,8 @@ private:
     void showHint();
 
     View shown = View::table;
+    // The row the card last showed.
+    int cardElement = 1;
 
     TableView *table = nullptr;
     SearchPanel *search = nullptr;
@@ -40,7 +42,7 @@ private:
     std::array<QWidget *, 4> views {};
 
     Label *makersMark = nullptr;
-    KeyReportingButton *backButton = nullptr;
-    KeyReportingButton *textsButton = nullptr;
-    KeyReportingButton *hintButton = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *textsButton = nullptr;
+    QPushButton *hintButton = nullptr;
 };

@@ -3,15 +3,13 @@
 #include "action.h"
 #include "harness.h"
 
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timer.h"
 
 Controls::Controls(const QWidget *window)
     : window(window)
-    , cardBackground(control<ColorBox>(window, "cardBackground"))
+    , cardBackground(control<QFrame>(window, "cardBackground"))
     , thumb(control(window, "thumb"))
     , tableHint(control<Label>(window, "tableHint"))
     , titlesHint(control<Label>(window, "titlesHint"))

@@ -15,8 +15,8 @@ class QWidget;
 class Label;
 class LabelButton;
 class ReadOnlyTextEdit;
-class ColorBox;
-class Timer;
+class QFrame;
+class QTimer;
 
 struct Controls {
     explicit Controls(const QWidget *window);
@@ -24,9 +24,9 @@ struct Controls {
     const QWidget *window;
     std::array<const LabelButton *, catalogueRows> cells {}; // 1 to 109
     std::array<const LabelButton *, articleCount> titles {};
-    std::array<const Timer *, timerNames.size()> timers {}; // by Clock
+    std::array<const QTimer *, timerNames.size()> timers {}; // by Clock
     std::array<const Label *, fieldCount> cardValues {}; // in field order
-    const ColorBox *cardBackground;
+    const QFrame *cardBackground;
     const QWidget *thumb;
     const Label *tableHint;
     const Label *titlesHint;

@@ -6,7 +6,6 @@
 
 #include "texts/articles.h"
 #include "toolkit/labelbutton.h"
-#include "toolkit/timer.h"
 
 #include <vector>
 

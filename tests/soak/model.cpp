@@ -6,11 +6,9 @@
 #include "harness.h"
 
 #include "texts/articles.h"
-#include "toolkit/colorbox.h"
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
 #include <QRegularExpression>
@@ -488,7 +486,7 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
         found << QStringLiteral("the card shows %1 where %2 is due")
                      .arg(captions.join(u'|'),
                          legendShown_ ? QStringLiteral("the legend") : QStringLiteral("row %1").arg(row_));
-    const QColor background = window.cardBackground->fillColor();
+    const QColor background = window.cardBackground->palette().color(QPalette::Window);
     if (background != colorOfCategory(catalogue[row_].category))
         found << QStringLiteral("the card of row %1 is on %2").arg(row_).arg(background.name());
     const double number = window.cardValues[int(Field::atomicNumber)]->fontSize();

@@ -6,7 +6,6 @@
 
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
-#include "toolkit/timer.h"
 
 #include <algorithm>
 #include <array>
@@ -69,15 +68,26 @@ std::optional<int> Session::lastHeld() const
     return std::nullopt;
 }
 
-// Real timers never tick here: every tick is an action, fired when its timer is
-// enabled. The search's box and menus are answered as they show, since either may
+namespace {
+
+// One of the timers the views name, as QTimer children of theirs.
+bool isProgramTimer(const QObject *watched)
+{
+    return qobject_cast<const QTimer *>(watched) && !watched->objectName().isEmpty()
+        && qobject_cast<const QWidget *>(watched->parent());
+}
+
+} // namespace
+
+// The program's timers never tick here by themselves: every tick is an action, fired
+// when its timer is enabled. The search's box and menus are answered as they show, since either may
 // hold the action until it is. Keys that reach "<" and left releases on cells and
 // titles go to the model before the window handles them.
 bool Session::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Timer:
-        return qobject_cast<Timer *>(watched->parent()) != nullptr;
+        return !ticking_ && isProgramTimer(watched);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (watched == previousButton_)
@@ -290,7 +300,9 @@ void Session::tickIfRunning(const QString &timerName)
 {
     if (!timer(window(), qPrintable(timerName))->isActive())
         return;
+    ticking_ = true;
     tick(window(), qPrintable(timerName));
+    ticking_ = false;
     model_.tick(timerName);
     ++tally_[QStringLiteral("ticks of ") + timerName];
 }

@@ -71,6 +71,8 @@ private:
     Model model_;
     std::set<int> held_;
     int lastPressed_ = -1;
+    // While a tick action lets a timer run out.
+    bool ticking_ = false;
     Action *performing_ = nullptr;
     QStringList boxTexts_; // the texts of the boxes shown during the action
     QStringList actionProblems_; // what went wrong during the action itself

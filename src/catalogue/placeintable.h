@@ -6,7 +6,7 @@
 
 #include <optional>
 
-struct Standing {
+struct PeriodAndGroup {
     int period;
     // In the numbering 1 to 18; none for cerium to lutetium and thorium to lawrencium,
     // which stand in the two rows below the table.
@@ -14,8 +14,8 @@ struct Standing {
 };
 
 // For the elements 1 to 109.
-Standing standingOf(int element);
+PeriodAndGroup periodAndGroupOf(int element);
 
 // Its period, its group (or the series of the lanthanides or of the actinides) and
 // its category: "periodo 4, gruppo 8, elemento di transizione" for iron.
-QString standingInWords(int element);
+QString placeInWords(int element);

@@ -2,11 +2,11 @@
 // the table's cells stand there too is tst_table's to show.
 
 #include "catalogue/catalogue.h"
-#include "catalogue/standing.h"
+#include "catalogue/placeintable.h"
 
 #include <QtTest>
 
-class tst_Standing : public QObject {
+class tst_PlaceInTable : public QObject {
     Q_OBJECT
 private slots:
     void inWords_data();
@@ -14,7 +14,7 @@ private slots:
     void everyPeriodAndGroupIsFilled();
 };
 
-void tst_Standing::inWords_data()
+void tst_PlaceInTable::inWords_data()
 {
     QTest::addColumn<int>("element");
     QTest::addColumn<QString>("words");
@@ -45,26 +45,26 @@ void tst_Standing::inWords_data()
     QTest::newRow("meitnerium") << 109 << "periodo 7, gruppo 9, elemento di transizione";
 }
 
-void tst_Standing::inWords()
+void tst_PlaceInTable::inWords()
 {
     QFETCH(int, element);
     QFETCH(QString, words);
-    QCOMPARE(standingInWords(element), words);
+    QCOMPARE(placeInWords(element), words);
 }
 
 // Periods 1 to 5 are full, with 2, 8, 8, 18 and 18 elements; period 6 has 32 with
 // its 14 lanthanides; period 7 runs to meitnerium, group 9. No two elements share a
 // period and a group, and the groups of a period rise with the atomic number.
-void tst_Standing::everyPeriodAndGroupIsFilled()
+void tst_PlaceInTable::everyPeriodAndGroupIsFilled()
 {
     QMap<int, QList<int>> groupsByPeriod;
     QMap<int, int> seriesByPeriod;
     for (int element = 1; element <= lastElement; ++element) {
-        const Standing standing = standingOf(element);
-        if (standing.group)
-            groupsByPeriod[standing.period] << *standing.group;
+        const PeriodAndGroup place = periodAndGroupOf(element);
+        if (place.group)
+            groupsByPeriod[place.period] << *place.group;
         else
-            ++seriesByPeriod[standing.period];
+            ++seriesByPeriod[place.period];
     }
     const auto groups = [](std::initializer_list<int> ranges) {
         QList<int> all;
@@ -83,5 +83,5 @@ void tst_Standing::everyPeriodAndGroupIsFilled()
     QCOMPARE(seriesByPeriod, (QMap<int, int> {{6, 14}, {7, 14}}));
 }
 
-QTEST_APPLESS_MAIN(tst_Standing)
-#include "tst_standing.moc"
+QTEST_APPLESS_MAIN(tst_PlaceInTable)
+#include "tst_place_in_table.moc"

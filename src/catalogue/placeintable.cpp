@@ -1,4 +1,4 @@
-#include "catalogue/standing.h"
+#include "catalogue/placeintable.h"
 
 #include "catalogue/catalogue.h"
 
@@ -51,7 +51,7 @@ QString categoryInWords(Category category)
 
 } // namespace
 
-Standing standingOf(int element)
+PeriodAndGroup periodAndGroupOf(int element)
 {
     int period = 1;
     while (period < static_cast<int>(periodStarts.size()) && element >= periodStarts[period])
@@ -59,14 +59,14 @@ Standing standingOf(int element)
     return {period, groupOf(element, period)};
 }
 
-QString standingInWords(int element)
+QString placeInWords(int element)
 {
-    const Standing standing = standingOf(element);
-    QString words = QStringLiteral("periodo %1, ").arg(standing.period);
-    if (standing.group)
-        words += QStringLiteral("gruppo %1").arg(*standing.group);
+    const PeriodAndGroup place = periodAndGroupOf(element);
+    QString words = QStringLiteral("periodo %1, ").arg(place.period);
+    if (place.group)
+        words += QStringLiteral("gruppo %1").arg(*place.group);
     else
-        words += standing.period == 6 ? QStringLiteral("serie dei lantanidi")
-                                      : QStringLiteral("serie degli attinidi");
+        words += place.period == 6 ? QStringLiteral("serie dei lantanidi")
+                                   : QStringLiteral("serie degli attinidi");
     return words + QStringLiteral(", ") + categoryInWords(catalogue[element].category);
 }

@@ -1,0 +1,42 @@
+#include "toolkit/shapes.h"
+
+#include "toolkit/widgetlook.h"
+
+#include <QFrame>
+
+namespace {
+
+QFrame *shape(QWidget *parent, const char *name)
+{
+    auto *made = new QFrame(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAttribute(Qt::WA_TransparentForMouseEvents);
+    made->setAutoFillBackground(true);
+    return made;
+}
+
+} // namespace
+
+QFrame *filledBox(QWidget *parent, const char *name, const QColor &fill, const QColor &border)
+{
+    QFrame *box = shape(parent, name);
+    setPaletteColor(box, QPalette::Window, fill);
+    if (border.isValid()) {
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setPaletteColor(box, QPalette::WindowText, border);
+    }
+    return box;
+}
+
+QFrame *straightLine(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width)
+{
+    QFrame *line = shape(parent, name);
+    line->setBackgroundRole(QPalette::WindowText);
+    const QRect path = QRect(from.pixels(), to.pixels()).normalized();
+    const int before = width / 2;
+    if (path.width() == 1)
+        line->setGeometry(path.left() - before, path.top(), width, path.height() - 1);
+    else
+        line->setGeometry(path.left(), path.top() - before, path.width() - 1, width);
+    return line;
+}

@@ -1,0 +1,19 @@
+// Filled rectangles and lines, each a QFrame that takes no pointer events: what lies
+// below gets them.
+#pragma once
+
+#include "toolkit/twips.h"
+
+#include <QColor>
+
+class QFrame;
+class QWidget;
+
+// A rectangle filled in the palette's window colour, which setPaletteColor() changes;
+// with a border colour, also a one-pixel plain border inside its bounds, drawn by the
+// style, in whole pixels on a dense screen.
+QFrame *filledBox(QWidget *parent, const char *name, const QColor &fill, const QColor &border = QColor());
+
+// A straight line, vertical or horizontal, `width` pixels wide, in the palette's text
+// colour, its pixels centred on the path from one end to the other.
+QFrame *straightLine(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width);
