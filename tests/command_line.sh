@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program started as from a terminal: --help and --version answer and end, with
 # no display or with one; with no display to open, none named or none there, it says
-# so in one Italian line and ends with status 1; any other argument is ignored, and the window opens where Qt's
-# platform needs no display (offscreen here).
+# so in one Italian line and ends with status 1. That the window opens whatever the
+# other arguments, which it ignores, is tests/draws_window.sh's to show.
 #   command_line.sh PROGRAM VERSION
 set -euo pipefail
 program=$1 version=$2
@@ -74,28 +74,4 @@ ends "both displays, neither there" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime
     WAYLAND_DISPLAY=wayland-$absent "QT_QPA_PLATFORM=wayland;xcb" --
 ends "a platform Qt has no plugin for" 1 "" "$no_display" DISPLAY=:$absent QT_QPA_PLATFORM=mir --
 
-# The window opens, once Qt has drawn all of its 320 by 334 pixels, whatever the
-# arguments; it never ends by itself, so it is stopped once seen.
-opens() {
-    local case=$1
-    shift
-    # A log of the case's own, empty before the program starts, so that only this
-    # program's drawing can be seen in it.
-    local log=$scratch/${case// /-}.log
-    : >"$log"
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
-        "$program" "$@" >"$log" 2>&1 </dev/null &
-    local pid=$! drawn='Drawing QRegion\(0,0 320x334\) of MainWindow\('
-    for ((poll = 0; poll < 200; ++poll)); do
-        grep -qE "$drawn" "$log" && break
-        kill -0 "$pid" 2>/dev/null || fail "$case: the program ended: $(cat "$log")"
-        sleep 0.05
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    grep -qE "$drawn" "$log" || fail "$case: the window was not drawn within 10 seconds: $(tail -5 "$log")"
-}
-
-opens "no arguments"
-opens "other arguments" -h --aiuto -platform xcb scheda.txt
 echo "command_line: every case passes"

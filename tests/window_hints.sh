@@ -18,23 +18,8 @@ for tool in Xvfb xwininfo xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh --test installs it)"
 done
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(cat "$scratch/display")
+source "$(dirname "$0")/x_server.sh"
+export DISPLAY=$display
 unset WAYLAND_DISPLAY
 
 QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
