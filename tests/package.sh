@@ -5,7 +5,7 @@
 # debugging package, its texts for the desktop and its manual pages in English and
 # Italian, what it depends on and what it is built from, that apt would install it
 # with nothing else, and that the program unpacked from it starts and draws its
-# window on the offscreen platform.
+# window on an X server of its own.
 #   package.sh PACKAGES INSTALLED
 # PACKAGES is the folder dpkg-buildpackage wrote to; INSTALLED is the layout
 # `cmake --install` makes, which the package must match.
@@ -48,23 +48,7 @@ expected=$({
 others=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [[ -z $others ]] || fail "not owned by root:"$'\n'"$others"
 
-# lintian shows nothing at any level about the source or the binary packages, its
-# informational, pedantic and experimental notes included; the package's overrides
-# name the notes that are wrong about it. Run as root, as a fresh machine's builds
-# often are, it would warn about that, which says nothing about the package. One
-# source builds on Debian 12, 13 and unstable, and unstable's lintian alone notes
-# what Debian 12 still needs: the Priority and Rules-Requires-Root fields, which
-# unstable's dpkg takes as given, and debhelper's compatibility level 13, Debian 12's
-# newest; nor does it need the override for the older lintians' Standards-Version.
-report=$(lintian --allow-root --display-info --display-experimental --pedantic "$changes" 2>&1) \
-    || fail "lintian:"$'\n'"$report"
-newer_lintian_only="I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:6]
-P: tavola source: package-uses-old-debhelper-compat-version 13
-P: tavola source: redundant-priority-optional-field [debian/control:3]
-P: tavola source: redundant-rules-requires-root-no-field [debian/control:16]
-N: 0 hints overridden; 1 unused override"
-[[ -z $report || ($report == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
-    || fail "lintian:"$'\n'"$report"
+bash "$(dirname "$0")/lintian.sh" "$changes" >/dev/null
 
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/tavola
