@@ -8,8 +8,9 @@
 set -euo pipefail
 root=$1 id=$2 documents=$3
 # The validators' reports are read as they write them untranslated, whatever the
-# caller's language.
+# caller's language (LANGUAGE, which GNU gettext reads before LC_ALL, unset).
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
     echo "FAIL: $*" >&2

@@ -9,8 +9,9 @@
 set -euo pipefail
 program=$1
 # The tools' reports are read as they write them untranslated, whatever the
-# caller's language.
+# caller's language (LANGUAGE, which GNU gettext reads before LC_ALL, unset).
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
     echo "FAIL: $*" >&2

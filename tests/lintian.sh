@@ -12,8 +12,9 @@
 set -euo pipefail
 changes=$1
 # lintian's notes are read as it writes them untranslated, whatever the caller's
-# language.
+# language (LANGUAGE, which GNU gettext reads before LC_ALL, unset).
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
     echo "FAIL: $*" >&2

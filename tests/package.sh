@@ -12,8 +12,9 @@
 set -euo pipefail
 packages=$1 installed=$2
 # The tools' messages are read as they write them untranslated, whatever the
-# caller's language.
+# caller's language (LANGUAGE, which GNU gettext reads before LC_ALL, unset).
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 work=$packages/checked
 
 fail() {
