@@ -76,8 +76,10 @@ changes=$(echo "$out"/build/tavola_*.changes)
     exit 1
 }
 
+# --bindnow: the relocations bound at start-up, which hardening=+all asks for; the
+# position-independent program blhc knows for the compiler's default.
 hardened() {
-    blhc --all "$out/build.log" >"$out/blhc.log" 2>&1 && [[ ! -s $out/blhc.log ]]
+    blhc --bindnow "$out/build.log" >"$out/blhc.log" 2>&1 && [[ ! -s $out/blhc.log ]]
 }
 check blhc hardened
 

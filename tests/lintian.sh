@@ -6,8 +6,9 @@
 # about the package. One source builds on Debian 12, 13 and unstable, and unstable's
 # lintian alone notes what Debian 12 still needs: the Priority and
 # Rules-Requires-Root fields, which unstable's dpkg takes as given, and debhelper's
-# compatibility level 13, Debian 12's newest; nor does it need the override for the
-# older lintians' Standards-Version.
+# compatibility level 13, Debian 12's newest, and the watch file's format 4, the
+# newest that Debian 12's uscan reads; nor does it need the override for the older
+# lintians' Standards-Version.
 #   lintian.sh CHANGES
 set -euo pipefail
 changes=$1
@@ -23,7 +24,8 @@ fail() {
 
 report=$(lintian --allow-root --display-info --display-experimental --pedantic "$changes" 2>&1) \
     || fail "lintian:"$'\n'"$report"
-newer_lintian_only="I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:6]
+newer_lintian_only="I: tavola source: older-debian-watch-file-standard 4 [debian/watch]
+I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:6]
 P: tavola source: package-uses-old-debhelper-compat-version 13
 P: tavola source: redundant-priority-optional-field [debian/control:3]
 P: tavola source: redundant-rules-requires-root-no-field [debian/control:16]
