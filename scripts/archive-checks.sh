@@ -98,9 +98,13 @@ check autopkgtest tested
 # The release and the mirror this system's apt takes its packages from.
 suite=$(sed -n 's/^Suites: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources | head -1)
 mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources | head -1)
+# A mirror's copy of unstable may be older than the week its Release file is valid
+# for, which fresh-root.sh tells this system's apt to allow.
+piuparts_options=()
+[[ -e /etc/apt/apt.conf.d/99valid-until ]] && piuparts_options+=(--no-check-valid-until)
 purged() {
-    piuparts --distribution "$suite" --mirror "$mirror" --tmpdir "$out" --log-file "$out/piuparts.log" \
-        "$out"/build/tavola_*.deb >/dev/null 2>&1
+    piuparts --distribution "$suite" --mirror "$mirror" "${piuparts_options[@]}" --tmpdir "$out" \
+        --log-file "$out/piuparts.log" "$out"/build/tavola_*.deb >/dev/null 2>&1
 }
 check "piuparts ($suite)" purged
 
@@ -109,7 +113,8 @@ check "piuparts ($suite)" purged
 # tests out (nocheck): the build above ran them, and they change no package.
 id reprotest-builder >/dev/null 2>&1 || useradd --create-home --user-group reprotest-builder
 getent group fuse >/dev/null && usermod -aG fuse reprotest-builder
-variations=("--vary=user_group.available+=reprotest-builder:reprotest-builder")
+# The host and domain names change with sudo, as they must beside another user.
+variations=("--vary=user_group.available+=reprotest-builder:reprotest-builder" --vary=domain_host.use_sudo=1)
 if ! disorderfs --version >/dev/null 2>&1 || [[ ! -c /dev/fuse ]]; then
     say "reprotest: no FUSE here (/dev/fuse), so the file ordering is not varied"
     variations+=(--vary=-fileordering)
