@@ -110,7 +110,8 @@ check "piuparts ($suite)" purged
 
 # The second build varies all that reprotest varies here. The user and group: a
 # user of its own, who may use FUSE for the file ordering. The builds leave the
-# tests out (nocheck): the build above ran them, and they change no package.
+# tests out (nocheck): the build above ran them, and they change no package. The
+# first build takes JOBS processors (all unless set), the second another number.
 id reprotest-builder >/dev/null 2>&1 || useradd --create-home --user-group reprotest-builder
 getent group fuse >/dev/null && usermod -aG fuse reprotest-builder
 # The host and domain names change with sudo, as they must beside another user.
@@ -120,7 +121,8 @@ if ! disorderfs --version >/dev/null 2>&1 || [[ ! -c /dev/fuse ]]; then
     variations+=(--vary=-fileordering)
 fi
 reproduced() {
-    DEB_BUILD_OPTIONS=nocheck reprotest --store-dir "$out/reprotest" "${variations[@]}" "$dsc" -- null \
+    DEB_BUILD_OPTIONS=nocheck reprotest --min-cpus "${JOBS:-$(nproc)}" --store-dir "$out/reprotest" \
+        "${variations[@]}" "$dsc" -- null \
         >"$out/reprotest.log" 2>&1
 }
 check reprotest reproduced
