@@ -16,20 +16,28 @@
 #   reprotest    two builds of the source package under reprotest's variations give
 #                the same bytes.
 # Each says what it found on one line beginning "archive-checks:"; the tools' own
-# reports are in FOLDER. The status is 0 when every check passes.
-#   archive-checks.sh [FOLDER]
+# reports are in /var/tmp/archive-checks (or ARCHIVE_CHECKS_FOLDER). The status is 0
+# when every check passes. Named checks alone run, where some are named (the build
+# with any but reprotest).
+#   archive-checks.sh [build | blhc | lintian | autopkgtest | piuparts | reprotest]...
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 2
-out=${1:-/var/tmp/archive-checks}
+out=${ARCHIVE_CHECKS_FOLDER:-/var/tmp/archive-checks}
+wanted=("$@")
 export DEBIAN_FRONTEND=noninteractive
 
 say() {
     echo "archive-checks: $*"
 }
 failed=()
+# wanted NAME: whether the check NAME runs.
+wanted() {
+    ((${#wanted[@]} == 0)) || [[ " ${wanted[*]} " == *" $1 "* ]]
+}
 check() {
     local name=$1
     shift
+    wanted "${name%% *}" || return 0
     if "$@"; then
         say "$name: passes"
     else
@@ -69,9 +77,12 @@ built() {
         && (cd "$out/build/tavola" && env -u LC_ALL LANG=it_IT.UTF-8 LANGUAGE=it \
             DEB_BUILD_OPTIONS="parallel=${JOBS:-$(nproc)}" dpkg-buildpackage -us -uc) >>"$out/build.log" 2>&1
 }
+if ((${#wanted[@]})) && [[ ${wanted[*]} != reprotest ]]; then
+    wanted+=(build)
+fi
 check build built
 changes=$(echo "$out"/build/tavola_*.changes)
-[[ -f $changes ]] || {
+[[ -f $changes ]] || ! wanted build || {
     say "the build made no packages: $out/build.log"
     exit 1
 }
@@ -116,8 +127,9 @@ id reprotest-builder >/dev/null 2>&1 || useradd --create-home --user-group repro
 getent group fuse >/dev/null && usermod -aG fuse reprotest-builder
 # The host and domain names change with sudo, as they must beside another user.
 variations=("--vary=user_group.available+=reprotest-builder:reprotest-builder" --vary=domain_host.use_sudo=1)
-if ! disorderfs --version >/dev/null 2>&1 || [[ ! -c /dev/fuse ]]; then
-    say "reprotest: no FUSE here (/dev/fuse), so the file ordering is not varied"
+if ! sudo -u reprotest-builder test -r /dev/fuse -a -w /dev/fuse; then
+    say "reprotest: /dev/fuse is the host's, which only root may open, so the file ordering" \
+        "(disorderfs, run as the other user) is not varied"
     variations+=(--vary=-fileordering)
 fi
 reproduced() {
@@ -126,7 +138,7 @@ reproduced() {
         >"$out/reprotest.log" 2>&1
 }
 check reprotest reproduced
-grep -E '^(WARNING|Reproducible|=======)' "$out/reprotest.log" | sed 's/^/archive-checks:   /'
+! wanted reprotest || grep -E '^(WARNING|Reproducible|=======)' "$out/reprotest.log" | sed 's/^/archive-checks:   /'
 
 if ((${#failed[@]})); then
     say "failed: ${failed[*]}"
