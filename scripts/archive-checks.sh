@@ -127,7 +127,7 @@ id reprotest-builder >/dev/null 2>&1 || useradd --create-home --user-group repro
 getent group fuse >/dev/null && usermod -aG fuse reprotest-builder
 # The host and domain names change with sudo, as they must beside another user.
 variations=("--vary=user_group.available+=reprotest-builder:reprotest-builder" --vary=domain_host.use_sudo=1)
-if ! sudo -u reprotest-builder test -r /dev/fuse -a -w /dev/fuse; then
+if ! sudo -u reprotest-builder test -r /dev/fuse -a -w /dev/fuse 2>/dev/null; then
     say "reprotest: /dev/fuse is the host's, which only root may open, so the file ordering" \
         "(disorderfs, run as the other user) is not varied"
     variations+=(--vary=-fileordering)
