@@ -138,7 +138,7 @@ reproduced() {
         >"$out/reprotest.log" 2>&1
 }
 check reprotest reproduced
-! wanted reprotest || grep -E '^(WARNING|Reproducible|=======)' "$out/reprotest.log" | sed 's/^/archive-checks:   /'
+! wanted reprotest || grep -E '^(WARNING|Reproduction|No differences)' "$out/reprotest.log" | sed 's/^/archive-checks:   /'
 
 if ((${#failed[@]})); then
     say "failed: ${failed[*]}"
