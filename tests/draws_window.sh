@@ -13,16 +13,14 @@ program=$1
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/servers.sh"
 
 for tool in Xvfb xwininfo xwd od; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh --test installs it)"
 done
 
-source "$(dirname "$0")/x_server.sh"
+start_xvfb
+display=$DISPLAY
 
 # The colours of the table's cells, as RRGGBB: orange, yellow, pink and teal.
 colours=(ff8000 ffff00 ffc0c0 00c0c0)

@@ -28,7 +28,7 @@ newer_lintian_only="I: tavola source: older-debian-watch-file-standard 4 [debian
 I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:6]
 P: tavola source: package-uses-old-debhelper-compat-version 13
 P: tavola source: redundant-priority-optional-field [debian/control:3]
-P: tavola source: redundant-rules-requires-root-no-field [debian/control:16]
+P: tavola source: redundant-rules-requires-root-no-field [debian/control:17]
 N: 0 hints overridden; 1 unused override"
 [[ -z $report || ($report == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
     || fail "lintian ($(lintian --version)):"$'\n'"$report"

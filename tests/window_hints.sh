@@ -9,17 +9,13 @@
 set -euo pipefail
 program=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/servers.sh"
 
 for tool in Xvfb xwininfo xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh --test installs it)"
 done
 
-source "$(dirname "$0")/x_server.sh"
-export DISPLAY=$display
+start_xvfb
 unset WAYLAND_DISPLAY
 
 QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
