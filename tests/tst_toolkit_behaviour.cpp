@@ -3,6 +3,7 @@
 // translation is not installed, and the mouse wheel changes a list only while that
 // list has the keyboard focus.
 
+#include "child_processes.h"
 #include "harness.h"
 
 #include "toolkit/focuswheelcombobox.h"
@@ -43,7 +44,7 @@ QByteArray runContextMenuTest(const QProcessEnvironment &environment, const QStr
     run.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
         {QStringLiteral("contextMenu")});
     if (!run.waitForFinished(60000))
-        failTest(QStringLiteral("the context menu test did not end within a minute"));
+        failTest(QStringLiteral("the context menu test did not end within a minute: ") + run.errorString());
     const QByteArray output = run.readAll();
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
         failTest(QString::fromLocal8Bit(output));
@@ -178,6 +179,7 @@ void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage_data()
 void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage()
 {
     QFETCH(QByteArray, locale);
+    SKIP_WITHOUT_CHILD_PROCESSES();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
     environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
@@ -191,6 +193,7 @@ void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage()
 // names an empty folder for Qt's translations and every other folder as Qt has it.
 void ToolkitBehaviour::contextMenusInEnglishWithoutQtsTranslation()
 {
+    SKIP_WITHOUT_CHILD_PROCESSES();
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString copy = scratch.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
