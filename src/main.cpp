@@ -151,7 +151,7 @@ void giveUpOnTheDisplay(int)
 
 void watchTheStart()
 {
-    struct sigaction giveUp { };
+    struct sigaction giveUp = {};
     giveUp.sa_handler = giveUpOnTheDisplay;
     giveUp.sa_flags = SA_RESTART;
     sigaction(SIGALRM, &giveUp, nullptr);

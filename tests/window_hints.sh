@@ -56,5 +56,8 @@ read -r flags functions decorations _ <<<"$(property _MOTIF_WM_HINTS | tr -d ,)"
 ((functions & 32)) || fail "the window offers no close: $functions"
 ((!(decorations & 32) && !(decorations & 64))) || fail "the window asks for a minimise or maximise button: $decorations"
 
-[[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon (48 x 48)"* ]] || fail "the window has no 48 by 48 icon"
+# The icon at its own size alone, which costs the program's memory least; the
+# desktop scales it, or takes the theme's.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ $icons == "Icon (48 x 48) " ]] || fail "the window's icons are not one of 48 by 48: ${icons:-none}"
 echo "window_hints: the window's properties pass"

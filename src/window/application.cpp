@@ -2,6 +2,7 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/tooltipescape.h"
+#include "window/bridgewarnings.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,6 +10,7 @@
 
 void setUpApplication()
 {
+    keepBridgeGapsOutOfTheLog();
     applyProgramLook();
     letEscapeHideToolTips();
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
