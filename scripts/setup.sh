@@ -43,7 +43,7 @@ needed=(
     cmake
     dpkg-dev       # dpkg-buildflags: Debian's build flags, which scripts/build.sh builds with
     qt6-base-dev   # Qt 6 Widgets and Qt Test, with the offscreen platform plugin
-    qt6-translations-l10n  # Qt's own texts in Italian, built into the program
+    qt6-translations-l10n  # Qt's own texts in Italian, which the program reads
     fonts-liberation  # Liberation Sans: Arial's metrics, our stand-in for MS Sans Serif
 )
 format=(
@@ -69,7 +69,8 @@ tests=(
     sway           # that compositor, drawing in memory on its headless backend,
     wtype          # typed to through its virtual keyboard
     grim           # and photographed
-    x11-utils      # xprop, which reads what the window asks of the window manager
+    x11-utils      # xprop and xwininfo, which read the window as the window manager does
+    x11-apps       # xwd, which grabs the window as a screenshot tool does
     dbus-daemon    # with a D-Bus session of its own,
     at-spi2-core   # whose accessibility bus and registry the reader talks to,
     python3-pyatspi  # through the AT-SPI client library that screen readers use

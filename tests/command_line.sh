@@ -3,8 +3,8 @@
 # no display or with one; with no display to open, none named, none there or one that
 # does not answer, it says so in one Italian line and ends with status 1, and where
 # Wayland alone leads to the desktop and Qt's Wayland plugin is missing it names the
-# plugin's package instead; any other argument is ignored, and the window opens where
-# Qt's platform needs no display (offscreen here).
+# plugin's package instead. That the window opens whatever the other arguments, which
+# it ignores, is tests/draws_window.sh's to show.
 #   command_line.sh PROGRAM VERSION QT_PLUGINS
 set -euo pipefail
 program=$1 version=$2 plugins=$3
@@ -106,30 +106,5 @@ ends "Wayland display, for Wayland alone, no Wayland plugin" 1 "" "$no_wayland_p
 ends "both displays, neither there, no Wayland plugin" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
     DISPLAY=:$absent WAYLAND_DISPLAY=wayland-$absent --
 ends "no display, no Wayland plugin" 1 "" "$no_display" --
-program=$1
 
-# The window opens, once Qt has drawn all of its 320 by 334 pixels, whatever the
-# arguments; it never ends by itself, so it is stopped once seen.
-opens() {
-    local case=$1
-    shift
-    # A log of the case's own, empty before the program starts, so that only this
-    # program's drawing can be seen in it.
-    local log=$scratch/${case// /-}.log
-    : >"$log"
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
-        "$program" "$@" >"$log" 2>&1 </dev/null &
-    local pid=$! drawn='Drawing QRegion\(0,0 320x334\) of MainWindow\('
-    for ((poll = 0; poll < 200; ++poll)); do
-        grep -qE "$drawn" "$log" && break
-        kill -0 "$pid" 2>/dev/null || fail "$case: the program ended: $(cat "$log")"
-        sleep 0.05
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    grep -qE "$drawn" "$log" || fail "$case: the window was not drawn within 10 seconds: $(tail -5 "$log")"
-}
-
-opens "no arguments"
-opens "other arguments" -h --aiuto -platform xcb scheda.txt
 echo "command_line: every case passes"

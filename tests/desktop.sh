@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The installed program as a desktop finds it: the program, its files for the
-# desktop all under its id, its manual pages in English and Italian and its
-# documents (unless DOCUMENTS is OFF, as in the Debian package's build, where
-# debhelper installs them); a desktop entry and metainfo that their validators accept
+# desktop all under its id, its manual pages in English and Italian and its release
+# notes and licence (unless DOCUMENTS is OFF, as in the Debian package's build, where
+# debhelper installs Debian's); a desktop entry and metainfo that their validators accept
 # and that name each other, the icon and the program, and the icon at 48 by 48 pixels.
 #   desktop.sh ROOT ID DOCUMENTS
 set -euo pipefail
 root=$1 id=$2 documents=$3
+# The validators' reports are read as they write them untranslated, whatever the
+# caller's language (LANGUAGE, which GNU gettext reads before LC_ALL, unset).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
     echo "FAIL: $*" >&2
@@ -17,14 +21,14 @@ expected="usr/bin/tavola
 usr/share/applications/$id.desktop
 usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
-usr/share/man/it/man1/tavola.1.gz
-usr/share/man/man1/tavola.1.gz
+usr/share/man/it/man1/tavola.1
+usr/share/man/man1/tavola.1
 usr/share/metainfo/$id.metainfo.xml"
 if [[ $documents == ON ]]; then
-    expected+=$'\nusr/share/doc/tavola/changelog.gz\nusr/share/doc/tavola/copyright'
+    expected+=$'\nusr/share/doc/tavola/NEWS\nusr/share/doc/tavola/LICENSE'
 fi
-expected=$(LC_ALL=C sort <<<"$expected")
-installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+expected=$(sort <<<"$expected")
+installed=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
 [[ $installed == "$expected" ]] || fail "installed files are"$'\n'"$installed"
 [[ -x $root/usr/bin/tavola ]] || fail "bin/tavola is not executable"
 

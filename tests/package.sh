@@ -5,12 +5,16 @@
 # debugging package, its texts for the desktop and its manual pages in English and
 # Italian, what it depends on and what it is built from, that apt would install it
 # with nothing else, and that the program unpacked from it starts and draws its
-# window on the offscreen platform.
+# window on an X server of its own.
 #   package.sh PACKAGES INSTALLED
 # PACKAGES is the folder dpkg-buildpackage wrote to; INSTALLED is the layout
 # `cmake --install` makes, which the package must match.
 set -euo pipefail
 packages=$1 installed=$2
+# The tools' messages are read as they write them untranslated, whatever the
+# caller's language (LANGUAGE, which GNU gettext reads before LC_ALL, unset).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 work=$packages/checked
 
 fail() {
@@ -32,34 +36,20 @@ changes=${changes[0]} deb=${deb[0]} debug=${debug[0]}
 [[ $(dpkg-deb --field "$deb" Architecture) == "$(dpkg --print-architecture)" ]] \
     || fail "the package is not for this machine's architecture"
 
-# The files are the ones `cmake --install` lays out, and lintian's notes on the
-# package, all owned by root.
-held=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort)
+# The files are the ones `cmake --install` lays out, with the manual pages
+# compressed as debhelper compresses them; in place of the upstream documents,
+# Debian's: the copyright file, the release notes as the upstream changelog and the
+# package's own changelog; and lintian's notes on the package, all owned by root.
+held=$(dpkg-deb --contents "$deb" | awk '$1 ~ /^-/ { print $6 }' | sed 's|^\./||' | sort)
 expected=$({
-    cd "$installed" && find . -type f | sed 's|^\./||'
-    echo usr/share/lintian/overrides/tavola
-} | LC_ALL=C sort)
+    cd "$installed" && find . -type f | sed -E 's|^\./||; \|^usr/share/doc/|d; s|^usr/share/man/.*|&.gz|'
+    printf '%s\n' usr/share/doc/tavola/{copyright,changelog.gz,changelog.Debian.gz} usr/share/lintian/overrides/tavola
+} | sort)
 [[ $held == "$expected" ]] || fail "the package holds"$'\n'"$held"
 others=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [[ -z $others ]] || fail "not owned by root:"$'\n'"$others"
 
-# lintian shows nothing at any level about the source or the binary packages, its
-# informational, pedantic and experimental notes included; the package's overrides
-# name the notes that are wrong about it. Run as root, as a fresh machine's builds
-# often are, it would warn about that, which says nothing about the package. One
-# source builds on Debian 12, 13 and unstable, and unstable's lintian alone notes
-# what Debian 12 still needs: the Priority and Rules-Requires-Root fields, which
-# unstable's dpkg takes as given, and debhelper's compatibility level 13, Debian 12's
-# newest; nor does it need the override for the older lintians' Standards-Version.
-report=$(lintian --allow-root --display-info --display-experimental --pedantic "$changes" 2>&1) \
-    || fail "lintian:"$'\n'"$report"
-newer_lintian_only="I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:11]
-P: tavola source: package-uses-old-debhelper-compat-version 13
-P: tavola source: redundant-priority-optional-field [debian/control:3]
-P: tavola source: redundant-rules-requires-root-no-field [debian/control:16]
-N: 0 hints overridden; 1 unused override"
-[[ -z $report || ($report == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
-    || fail "lintian:"$'\n'"$report"
+bash "$(dirname "$0")/lintian.sh" "$changes" >/dev/null
 
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/tavola
@@ -111,32 +101,33 @@ for page in man1 it/man1; do
     done
 done
 
-# The changelog's latest entry is the version being packaged.
-changelog=$work/root/usr/share/doc/tavola/changelog.gz
-logged=$(zcat "$changelog" | dpkg-parsechangelog --file - --show-field Version)
-[[ $logged == "$(dpkg-deb --field "$deb" Version)" ]] || fail "the changelog's latest version is $logged"
+# The changelog's latest entry is the version being packaged, and the release notes
+# begin with its upstream version.
+version=$(dpkg-deb --field "$deb" Version)
+logged=$(zcat "$work/root/usr/share/doc/tavola/changelog.Debian.gz" | dpkg-parsechangelog --file - --show-field Version)
+[[ $logged == "$version" ]] || fail "the changelog's latest version is $logged"
+notes=$(zcat "$work/root/usr/share/doc/tavola/changelog.gz" | head -1)
+[[ $notes == "Tavola degli elementi ${version%-*}, "* ]] || fail "the release notes begin with \"$notes\""
 
-# It depends on the packages that hold the libraries the program links to, and on
-# the font that stands in for MS Sans Serif: nothing more, nothing less.
+# It depends on the packages that hold the libraries the program links to, on the
+# font that stands in for MS Sans Serif and on Qt's translations, which the program
+# reads for Qt's own texts in Italian: nothing more, nothing less.
 multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
 mapfile -t libraries < <(readelf --dynamic "$program" | sed -nE "s|.*\(NEEDED\).*\[(.*)\]|*/$multiarch/\1|p")
 ((${#libraries[@]} > 0)) || fail "the program links to no library"
 needed=$({
     dpkg --search "${libraries[@]}" | cut -d: -f1
-    echo fonts-liberation
-} | LC_ALL=C sort -u)
-depends=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *([^ (]+).*/\1/' | LC_ALL=C sort -u)
+    printf '%s\n' fonts-liberation qt6-translations-l10n
+} | sort -u)
+depends=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *([^ (]+).*/\1/' | sort -u)
 [[ $depends == "$needed" ]] || fail "the package depends on"$'\n'"$depends"$'\n'"where the program needs"$'\n'"$needed"
 # Debian 13 and later name them with t64, for their 64-bit time_t.
 for qt in libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qE "^$qt(t64)?$" <<<"$depends" || fail "the package does not depend on $qt"
 done
 
-# It names the source of Qt's Italian texts, which are built into the program, at
-# the version they were taken from.
-translations=$(dpkg-query --show --showformat='${source:Package} (= ${source:Version})' qt6-translations-l10n)
-[[ $(dpkg-deb --field "$deb" Built-Using) == "$translations" ]] \
-    || fail "the package is built using $(dpkg-deb --field "$deb" Built-Using), not $translations"
+# It is built from no other package's files.
+[[ -z $(dpkg-deb --field "$deb" Built-Using) ]] || fail "the package is built using $(dpkg-deb --field "$deb" Built-Using)"
 
 # The program is stripped, and its debugging data are in the -dbgsym package under
 # the program's build id.

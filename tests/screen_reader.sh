@@ -10,6 +10,11 @@
 set -euo pipefail
 program=$1
 orca=${2:-}
+# Orca says its own words, and the accessibility tools name roles, untranslated,
+# whatever the caller's language (LANGUAGE, which GNU gettext reads before LC_ALL,
+# unset); the program speaks Italian in any locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 client=$(dirname "$0")/screen_reader.py
 [[ -z $orca ]] || client=$(dirname "$0")/orca.py
 # Debian's own Python, which python3-pyatspi installs into.

@@ -1,6 +1,7 @@
 // What the toolkit under the window does on its own: the context menus of the edit
-// fields speak Italian whatever the desktop's language, and the mouse wheel changes a
-// list only while that list has the keyboard focus.
+// fields speak Italian whatever the desktop's language, in English where Qt's
+// translation is not installed, and the mouse wheel changes a list only while that
+// list has the keyboard focus.
 
 #include "child_processes.h"
 #include "harness.h"
@@ -22,6 +23,33 @@ const QByteArray articleBoxName = "articleBox";
 const QStringList editFieldEntries {
     "Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"};
 const QStringList articleBoxEntries {"Copia", "Seleziona tutto"};
+// The same in Qt's own English.
+const QStringList englishEditFieldEntries {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+const QStringList englishArticleBoxEntries {"Copy", "Select All"};
+
+// Qt's Italian texts, where the program reads them.
+QString qtsTranslation()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
+}
+
+// Runs this test program's context menu test in a process of its own, with the
+// environment given, as PROGRAM (this program unless another copy is named); fails
+// unless every row passes, and returns what it printed.
+QByteArray runContextMenuTest(const QProcessEnvironment &environment, const QString &program = {})
+{
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
+        {QStringLiteral("contextMenu")});
+    if (!run.waitForFinished(60000))
+        failTest(QStringLiteral("the context menu test did not end within a minute: ") + run.errorString());
+    const QByteArray output = run.readAll();
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        failTest(QString::fromLocal8Bit(output));
+    return output;
+}
 
 // Shows the control as a user does: the comparison list with a numeric property,
 // the article box with the first article.
@@ -99,25 +127,40 @@ class ToolkitBehaviour : public QObject {
     Q_OBJECT
 
 private slots:
-    void contextMenuInItalian_data();
-    void contextMenuInItalian();
+    void qtsTranslationIsRead();
+    void contextMenu_data();
+    void contextMenu();
     void contextMenusWhateverTheDesktopLanguage_data();
     void contextMenusWhateverTheDesktopLanguage();
+    void contextMenusInEnglishWithoutQtsTranslation();
     void wheelOverList_data();
     void wheelOverList();
 };
 
-void ToolkitBehaviour::contextMenuInItalian_data()
+// The program reads Qt's Italian texts from Qt's translations folder, where this
+// system has them.
+void ToolkitBehaviour::qtsTranslationIsRead()
+{
+    QVERIFY2(QFile::exists(qtsTranslation()), qPrintable(qtsTranslation()));
+}
+
+// The menus in Italian where Qt's translation is installed, and in Qt's English where
+// it is not.
+void ToolkitBehaviour::contextMenu_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("search box") << searchBoxName << editFieldEntries;
-    QTest::newRow("property list") << propertyListName << editFieldEntries;
-    QTest::newRow("comparison list") << comparisonListName << editFieldEntries;
-    QTest::newRow("article box") << articleBoxName << articleBoxEntries;
+    const bool italian = QFile::exists(qtsTranslation());
+    const char *language = italian ? "in Italian" : "in English";
+    const QStringList &editField = italian ? editFieldEntries : englishEditFieldEntries;
+    const QStringList &articleBox = italian ? articleBoxEntries : englishArticleBoxEntries;
+    QTest::addRow("%s, search box", language) << searchBoxName << editField;
+    QTest::addRow("%s, property list", language) << propertyListName << editField;
+    QTest::addRow("%s, comparison list", language) << comparisonListName << editField;
+    QTest::addRow("%s, article box", language) << articleBoxName << articleBox;
 }
 
-void ToolkitBehaviour::contextMenuInItalian()
+void ToolkitBehaviour::contextMenu()
 {
     QFETCH(QByteArray, name);
     QFETCH(QStringList, entries);
@@ -141,13 +184,35 @@ void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage()
     environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
     environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
     environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(locale.left(locale.indexOf('.'))));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("contextMenuInItalian")});
-    QVERIFY2(run.waitForFinished(60000), qPrintable(run.errorString()));
-    const QByteArray output = run.readAll();
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+    const QByteArray output = runContextMenuTest(environment);
+    QVERIFY2(output.contains("(in Italian, search box)"), output.constData());
+}
+
+// Where Qt's translations folder lacks the Italian file, the program still starts,
+// with Qt's texts in English. A copy of this test program runs beside a qt.conf that
+// names an empty folder for Qt's translations and every other folder as Qt has it.
+void ToolkitBehaviour::contextMenusInEnglishWithoutQtsTranslation()
+{
+    SKIP_WITHOUT_CHILD_PROCESSES();
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString copy = scratch.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("translations")));
+    QFile configuration(scratch.filePath(QStringLiteral("qt.conf")));
+    QVERIFY(configuration.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream paths(&configuration);
+    paths << "[Paths]\n";
+    const std::pair<const char *, QLibraryInfo::LibraryPath> kept[] = {{"Prefix", QLibraryInfo::PrefixPath},
+        {"ArchData", QLibraryInfo::ArchDataPath}, {"Data", QLibraryInfo::DataPath},
+        {"Libraries", QLibraryInfo::LibrariesPath},
+        {"LibraryExecutables", QLibraryInfo::LibraryExecutablesPath}, {"Plugins", QLibraryInfo::PluginsPath}};
+    for (const auto &[key, path] : kept)
+        paths << key << '=' << QLibraryInfo::path(path) << '\n';
+    paths << "Translations=" << scratch.filePath(QStringLiteral("translations")) << '\n';
+    configuration.close();
+    const QByteArray output = runContextMenuTest(QProcessEnvironment::systemEnvironment(), copy);
+    QVERIFY2(output.contains("(in English, search box)"), output.constData());
 }
 
 void ToolkitBehaviour::wheelOverList_data()

@@ -7,6 +7,7 @@
 #include "window/bridgewarnings.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 void setUpApplication()
@@ -20,9 +21,10 @@ void setUpApplication()
     // Desktops find the program's entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVOLA_ID));
     // The program is Italian whatever the desktop's language, down to Qt's own texts
-    // such as the edit fields' context menus. Their translation is built in, and lives
-    // as long as the application.
+    // such as the edit fields' context menus, read from Qt's translations folder
+    // (Debian's qt6-translations-l10n); without that file they stay in English. The
+    // translation lives as long as the application.
     auto *toolkitTexts = new QTranslator(qApp);
-    if (toolkitTexts->load(QStringLiteral(":/translations/qtbase_it.qm")))
+    if (toolkitTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(toolkitTexts);
 }

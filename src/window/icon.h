@@ -1,6 +1,6 @@
 // The maker's mark "Qvl" in black letters on a yellow tile with a grey rim: the
-// window's icon, and the program's icon in the desktop's theme, whose files are
-// written from this same drawing when the program is built.
+// window's icon, and the program's icon in the desktop's theme, whose files in dist/
+// scripts/icons.sh draws from this same drawing.
 #pragma once
 
 #include <QColor>
