@@ -371,6 +371,50 @@ def open_a_card_and_an_article(window):
     wait_for("the table view at the end", lambda: showing(window.frame("Sistema periodico degli elementi")))
 
 
+# Return's key code on the X server's keymap: holding a key down takes its code, where
+# a key pressed and released takes its symbol.
+RETURN_CODE = 36
+TOLD = re.compile(r", numero atomico (\d+), ")
+
+
+def hold_return(seconds):
+    """Return held down long enough for the X server to repeat it, then let go."""
+    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_PRESS)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        time.sleep(0.05)
+    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_RELEASE)
+
+
+def a_key_held_on_previous(window, focused, told):
+    """Return held on "<" from iron's card steps back at each of the X server's repeats,
+    on the one processor the program shares with the X server, and tells the element
+    once, where the card has come to as the key is let go."""
+    press(window.cells()[26])
+    wait_for("iron's card showing", lambda: showing(window.frame("Elemento")))
+    walk(focused, ["Tab"], [("Elemento precedente",
+                             "Mostra nella scheda l'elemento con il numero atomico precedente")])
+    name = only((n for n in window.labels_in("Elemento") if n.description == "Nome"), "names on the card")
+    number = only((n for n in window.labels_in("Elemento") if n.description == "Numero atomico"),
+                  "atomic numbers on the card")
+    told.clear()
+    hold_return(seconds=1.2)
+    wait_for("an element told after Return held on <", lambda: [t for t in told if TOLD.search(t)])
+    elements = [t for t in told if TOLD.search(t)]
+    reached = int(TOLD.search(elements[-1]).group(1))
+    wait_for("the card on the element told", lambda: number.name == str(reached))
+    pump()
+    elements = [t for t in told if TOLD.search(t)]
+    if len(elements) != 1 or not elements[0].startswith(name.name + ","):
+        fail(f"Return held on < from iron, on the card's {name.name}, told {len(elements)} elements: "
+             f"{[e.split(',')[0] for e in elements]}")
+    if reached > 22:
+        fail(f"Return held on < for 1.2 s stepped back from iron only to {name.name}")
+    press(window.button("Indietro: torna alla tavola periodica"))
+    wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
+
+
 def main():
     app = wait_for("the program on the accessibility bus", application, seconds=20)
     window = Window(app)
@@ -385,6 +429,14 @@ def main():
         lambda event: event.detail1 and focused.append((element(event.source.name), event.source.description)),
         "object:state-changed:focused")
 
+    # What the program announces: Qt 6.4 shows a notification with the text as its
+    # name, Qt 6.8 sends an announcement.
+    told = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION
+        and told.append(event.source.name), "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(lambda event: told.append(str(event.any_data)), "object:announcement")
+
     read_the_table(window)
     read_the_controls(window)
     search_iron(window, heard)
@@ -393,10 +445,11 @@ def main():
     reset(window, heard)
     switch_views(window)
     open_a_card_and_an_article(window)
+    a_key_held_on_previous(window, focused, told)
     keys_to_an_article(window, focused)
     print("screen reader: the window reads out over AT-SPI, its cells form a table of periods and groups, "
-          "its cells and titles open, the focus follows the keyboard through them, and a cell asked for "
-          "the focus takes it")
+          "its cells and titles open, the focus follows the keyboard through them, a cell asked for "
+          "the focus takes it, and a key held on < steps back and tells the element once")
 
 
 if __name__ == "__main__":

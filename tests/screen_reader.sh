@@ -24,7 +24,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+for tool in Xvfb taskset dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null || skip "$tool is missing"
 done
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi"
@@ -82,8 +82,17 @@ export XDG_RUNTIME_DIR=$scratch/run HOME=$scratch/home GSETTINGS_BACKEND=memory
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 
-# Xvfb picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# The X server and the program take turns on one processor, as on a computer with a
+# single one or with all of them busy: Qt then reads most of the X server's repeats of
+# a key held down as a release and a press of their own, and the program has to tell
+# them from the key let go. It is one of the processors this test may use, taken at
+# random so that runs side by side spread over them.
+processor=$("$python" -c 'import os, random; print(random.choice(sorted(os.sched_getaffinity(0))))')
+# Xvfb picks a free display and writes its number once it takes connections; with
+# -noreset it stays as it is when its last client leaves, rather than starting afresh
+# and dropping a client that is still connecting.
+taskset -c "$processor" Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
 pids+=($!)
 written "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=:$(cat "$scratch/display")
@@ -138,7 +147,8 @@ if [[ -n $orca ]]; then
     grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" || fail "Orca did not start: $(tail -5 "$ORCA_LOG")"
 fi
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 9>&- &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "$program" \
+    >"$scratch/program.log" 2>&1 9>&- &
 pids+=($!)
 
 # -B: importing screen_reader.py leaves no compiled copy in the source tree.

@@ -1,6 +1,7 @@
 #include "toolkit/labelbutton.h"
 
 #include "toolkit/accessiblelabel.h"
+#include "toolkit/keyrepeat.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/widgetlook.h"
 
@@ -214,8 +215,8 @@ void LabelButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// A key held down sends pairs of release and press flagged as auto-repeats, and one
-// plain release at the end.
+// A key held down sends pairs of release and press, auto-repeats, and one plain
+// release at the end.
 void LabelButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (!labelGroup() || !clicks(event->key())) {
@@ -223,7 +224,7 @@ void LabelButton::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat() || event->key() != heldKey)
+    if (isRepeatsRelease(event) || event->key() != heldKey)
         return;
     heldKey = 0;
     click();
