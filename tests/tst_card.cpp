@@ -406,36 +406,66 @@ void tst_Card::stepsLieOverTheEndsOfTheBar()
 }
 
 // The pointer rests on a value until its tooltip, the field's name, shows; Escape,
-// pressed and released, hides it, and changes nothing else.
+// tapped or held with `repeats` auto-repeats, through the window to each of the card's
+// buttons, hides it, and changes nothing else: neither its press nor its repeats nor
+// its release step the card from "<". The next Escape on "<" is a key again, which
+// steps back while it is down and forward at its release.
 void tst_Card::escapeHidesAValuesTooltip_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("the name") << "nameValue"
-                              << "Nome";
-    QTest::newRow("the melting point") << "meltingPointValue"
-                                       << "Temperatura di fusione";
-    QTest::newRow("the electronegativity") << "electronegativityValue"
-                                           << "Elettronegatività";
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("repeats");
+    const std::array<std::pair<const char *, const char *>, 3> values = {{
+        {"nameValue", "Nome"},
+        {"meltingPointValue", "Temperatura di fusione"},
+        {"electronegativityValue", "Elettronegatività"},
+    }};
+    for (const auto &[value, tip] : values) {
+        for (const char *focus : {"previousButton", "nextButton", "backButton"}) {
+            QTest::addRow("%s, focus on %s, tapped", value, focus) << value << tip << focus << 0;
+            QTest::addRow("%s, focus on %s, held", value, focus) << value << tip << focus << 3;
+        }
+    }
 }
 
 void tst_Card::escapeHidesAValuesTooltip()
 {
     QFETCH(QString, value);
     QFETCH(QString, tip);
+    QFETCH(QString, focus);
+    QFETCH(int, repeats);
     auto window = openWindow();
     openCard(window.get(), 26);
-    const QString focusBefore = focused();
+    control(window.get(), qPrintable(focus))->setFocus();
     const QStringList before = snapshot(window.get());
     moveOver(control(window.get(), qPrintable(value)));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
-    QTest::keyPress(window->windowHandle(), Qt::Key_Escape);
-    QTest::keyRelease(window->windowHandle(), Qt::Key_Escape);
+    const auto escape = [&window](bool press, bool repeat) {
+        QTest::simulateEvent(
+            window->windowHandle(), press, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+    };
+    escape(true, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
     QTRY_VERIFY(!QToolTip::isVisible());
-    QCOMPARE(focused(), focusBefore);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        escape(false, true);
+        escape(true, true);
+        QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
+    }
+    escape(false, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
+    QCOMPARE(focused(), focus);
     QCOMPARE(snapshot(window.get()), before);
     QCOMPARE(viewShown(window.get()), QString("card"));
+    QCOMPARE(thumbLeft(window.get()), 86);
+
+    control(window.get(), "previousButton")->setFocus();
+    escape(true, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(25));
+    escape(false, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
 }
 
 TAVOLA_TEST_MAIN(tst_Card)
