@@ -27,7 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb picks a free display and writes its number once it takes connections; with
+# -noreset it stays as it is when its last client leaves, rather than starting afresh
+# and dropping the program while it connects, as each xwininfo below leaves.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $scratch/display ]] && break
