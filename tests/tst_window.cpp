@@ -26,6 +26,7 @@ private slots:
     void tabReachesTheCellsAndTitlesLast_data();
     void tabReachesTheCellsAndTitlesLast();
     void cellsAndTitlesKeepNoTextDocument();
+    void builtInFilesCarryNoFileTime();
 };
 
 void tst_Window::captionSizeAndBorder()
@@ -300,6 +301,25 @@ void tst_Window::cellsAndTitlesKeepNoTextDocument()
         QCOMPARE(cell(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
     for (int index = 0; index < 10; ++index)
         QCOMPARE(title(window.get(), index)->findChildren<QTextDocument *>().size(), 0);
+}
+
+// The files built into the program, Qt's Italian texts, carry no file time of their
+// own: the program is the same however old its build's files are. Qt's own built-in
+// files, under qt-project.org and qpdf, come built with Qt.
+void tst_Window::builtInFilesCarryNoFileTime()
+{
+    QStringList files;
+    for (QDirIterator found(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();) {
+        const QString file = found.next();
+        if (!file.startsWith(u":/qt-project.org/") && !file.startsWith(u":/qpdf/"))
+            files << file;
+    }
+    QCOMPARE(files, QStringList {":/translations/qtbase_it.qm"});
+    for (const QString &file : files)
+        QVERIFY2(!QFileInfo(file).lastModified().isValid(),
+            qPrintable(
+                file + QStringLiteral(" is of ") + QFileInfo(file).lastModified().toString(Qt::ISODate)));
 }
 
 TAVOLA_TEST_MAIN(tst_Window)
