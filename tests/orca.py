@@ -222,7 +222,7 @@ def the_texts(speech, window):
 
 def main():
     speech = Speech(os.environ["ORCA_LOG"])
-    window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
+    window = Window(wait_for("the program on the accessibility bus", application, seconds=60))
     take_the_keyboard(speech, window)
     the_cells(speech)
     the_card(speech, window)

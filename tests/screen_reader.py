@@ -37,7 +37,10 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(what, condition, seconds=10):
+def wait_for(what, condition, seconds=30):
+    """Polls until the condition holds; a machine busy with other work can stall the
+    program, the registry or Orca for several seconds, so it waits long before it
+    fails."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         pump()
@@ -416,7 +419,7 @@ def a_key_held_on_previous(window, focused, told):
 
 
 def main():
-    app = wait_for("the program on the accessibility bus", application, seconds=20)
+    app = wait_for("the program on the accessibility bus", application, seconds=60)
     window = Window(app)
     if [w.name for w in app] != [APPLICATION]:
         fail(f"the program's windows read {[w.name for w in app]}")

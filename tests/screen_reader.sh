@@ -152,7 +152,7 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "
 pids+=($!)
 
 # -B: importing screen_reader.py leaves no compiled copy in the source tree.
-if ! timeout 90 "$python" -B "$client"; then
+if ! timeout 240 "$python" -B "$client"; then
     echo "--- the program said:" >&2
     cat "$scratch/program.log" >&2
     if [[ -n $orca ]]; then
