@@ -3,13 +3,19 @@
 # private D-Bus session, whose accessibility bus and registry come up on demand, opens
 # the program there with its accessibility on, and lets tests/screen_reader.py read and use
 # the tree. With --orca, Orca itself runs there first, speaking through a speech
-# server that makes no sound, and tests/orca.py checks what Orca says. Everything it
-# starts ends with it. Skips (exit 77) only when a tool it needs is missing;
-# scripts/setup.sh installs them all.
-#   screen_reader.sh PROGRAM [--orca]
+# server that makes no sound, and tests/orca.py checks what Orca says. With --alone,
+# the program is a test program that runs there, with the accessibility bus up, by
+# itself, with the arguments given. Everything it starts ends with it. Skips (exit
+# 77) only when a tool it needs is missing; scripts/setup.sh installs them all.
+#   screen_reader.sh PROGRAM [--orca | --alone ARGUMENT...]
 set -euo pipefail
 program=$1
 orca=${2:-}
+alone=false
+if [[ $orca == --alone ]]; then
+    alone=true
+    orca=
+fi
 client=$(dirname "$0")/screen_reader.py
 [[ -z $orca ]] || client=$(dirname "$0")/orca.py
 # Debian's own Python, which python3-pyatspi installs into.
@@ -24,7 +30,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb taskset dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+for tool in Xvfb taskset dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null || skip "$tool is missing"
 done
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi"
@@ -145,6 +151,15 @@ if [[ -n $orca ]]; then
         sleep 0.1
     done
     grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" || fail "Orca did not start: $(tail -5 "$ORCA_LOG")"
+fi
+
+if $alone; then
+    # Qt takes accessibility on once the accessibility bus is there, which a client
+    # starts by asking for its address.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start"
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "$program" "${@:3}" 9>&-
+    exit
 fi
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "$program" \
