@@ -224,7 +224,7 @@ void LabelButton::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (isRepeatsRelease(event) || event->key() != heldKey)
+    if (event->key() != heldKey || isRepeatsRelease(event))
         return;
     heldKey = 0;
     click();
