@@ -10,7 +10,7 @@ import re
 
 import pyatspi
 
-from screen_reader import Window, application, fail, hold_return, key, named, only, showing, wait_for
+from screen_reader import RETURN_CODE, Window, application, fail, hold_key, key, named, only, showing, wait_for
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
@@ -154,7 +154,7 @@ def the_card(speech, window):
     # program shares one processor with the X server, where Qt reads most repeats as
     # a release and a press of their own.
     speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
-    speech.after("after Return held on <", lambda: hold_return(seconds=1.5), announced(HYDROGEN))
+    speech.after("after Return held on <", lambda: hold_key(RETURN_CODE, seconds=1.5), announced(HYDROGEN))
     repeats = [s for s in speech.since() if s.startswith("return")]
     elements = [s for s in speech.since() if ", numero atomico " in s]
     if len(repeats) < 3 or len(elements) != 1:

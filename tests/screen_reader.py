@@ -13,6 +13,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# libatspi gives up on a call that the program has not answered within 0.8 s, and on
+# a busy machine the program can take seconds.
+pyatspi.setTimeout(30000, 60000)
+
 APPLICATION = "Tavola degli elementi"
 MARKED = "Evidenziato dalla ricerca"
 UNMARKED = "Non evidenziato dalla ricerca"
@@ -374,26 +378,27 @@ def open_a_card_and_an_article(window):
     wait_for("the table view at the end", lambda: showing(window.frame("Sistema periodico degli elementi")))
 
 
-# Return's key code on the X server's keymap: holding a key down takes its code, where
-# a key pressed and released takes its symbol.
+# Key codes on the X server's keymap: holding a key down takes its code, where a key
+# pressed and released takes its symbol.
 RETURN_CODE = 36
+SPACE_CODE = 65
 TOLD = re.compile(r", numero atomico (\d+), ")
 
 
-def hold_return(seconds):
-    """Return held down long enough for the X server to repeat it, then let go."""
-    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_PRESS)
+def hold_key(code, seconds):
+    """A key held down long enough for the X server to repeat it, then let go."""
+    pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_PRESS)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         pump()
         time.sleep(0.05)
-    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_RELEASE)
+    pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_RELEASE)
 
 
 def a_key_held_on_previous(window, focused, told):
-    """Return held on "<" from iron's card steps back at each of the X server's repeats,
-    on the one processor the program shares with the X server, and tells the element
-    once, where the card has come to as the key is let go."""
+    """Return, then Space, held on "<" from iron's card step back at each of the X
+    server's repeats, on the one processor the program shares with the X server, and
+    each tells the element once, where the card has come to as the key is let go."""
     press(window.cells()[26])
     wait_for("iron's card showing", lambda: showing(window.frame("Elemento")))
     walk(focused, ["Tab"], [("Elemento precedente",
@@ -401,19 +406,22 @@ def a_key_held_on_previous(window, focused, told):
     name = only((n for n in window.labels_in("Elemento") if n.description == "Nome"), "names on the card")
     number = only((n for n in window.labels_in("Elemento") if n.description == "Numero atomico"),
                   "atomic numbers on the card")
-    told.clear()
-    hold_return(seconds=1.2)
-    wait_for("an element told after Return held on <", lambda: [t for t in told if TOLD.search(t)])
-    elements = [t for t in told if TOLD.search(t)]
-    reached = int(TOLD.search(elements[-1]).group(1))
-    wait_for("the card on the element told", lambda: number.name == str(reached))
-    pump()
-    elements = [t for t in told if TOLD.search(t)]
-    if len(elements) != 1 or not elements[0].startswith(name.name + ","):
-        fail(f"Return held on < from iron, on the card's {name.name}, told {len(elements)} elements: "
-             f"{[e.split(',')[0] for e in elements]}")
-    if reached > 22:
-        fail(f"Return held on < for 1.2 s stepped back from iron only to {name.name}")
+    start = 26
+    for key_name, code in [("Return", RETURN_CODE), ("Space", SPACE_CODE)]:
+        told.clear()
+        hold_key(code, seconds=1.2)
+        wait_for(f"an element told after {key_name} held on <", lambda: [t for t in told if TOLD.search(t)])
+        elements = [t for t in told if TOLD.search(t)]
+        reached = int(TOLD.search(elements[-1]).group(1))
+        wait_for("the card on the element told", lambda: number.name == str(reached))
+        pump()
+        elements = [t for t in told if TOLD.search(t)]
+        if len(elements) != 1 or not elements[0].startswith(name.name + ","):
+            fail(f"{key_name} held on < from {start}, on the card's {name.name}, told {len(elements)} elements: "
+                 f"{[e.split(',')[0] for e in elements]}")
+        if reached > start - 4:
+            fail(f"{key_name} held on < for 1.2 s stepped back from {start} only to {reached}")
+        start = reached
     press(window.button("Indietro: torna alla tavola periodica"))
     wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
 
