@@ -6,7 +6,8 @@
 # server that makes no sound, and tests/orca.py checks what Orca says. With --alone,
 # the program is a test program that runs there, with the accessibility bus up, by
 # itself, with the arguments given. Everything it starts ends with it. Skips (exit
-# 77) only when a tool it needs is missing; scripts/setup.sh installs them all.
+# 77) when a tool it needs is missing (scripts/setup.sh installs them all), and with
+# --orca when another Orca of the user runs or another run keeps Orca too long.
 #   screen_reader.sh PROGRAM [--orca | --alone ARGUMENT...]
 set -euo pipefail
 program=$1
@@ -117,7 +118,7 @@ if [[ -n $orca ]]; then
     # and with --replace it kills the others. So the test waits for any other run of
     # it to end, and leaves alone an Orca it did not start, the user's own included.
     exec 9>"${TMPDIR:-/tmp}/tavola-orca-$(id -u).lock"
-    flock --wait 120 9 || fail "another run of this test kept Orca for two minutes"
+    flock --wait 120 9 || skip "another run of this test kept Orca for two minutes"
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
         skip "an Orca of this user is running, which this test would have to stop"
     fi
