@@ -26,7 +26,9 @@ for _ in $(seq 100); do
 done
 [[ -s $display_file ]] || { echo "bench: Xvfb did not start" >&2; exit 2; }
 
-echo "Qt $(dpkg-query -W -f='${Version}' libqt6core6), Xvfb $(dpkg-query -W -f='${Version}' xvfb)," \
+# Debian 13 and later name Qt's core library libqt6core6t64.
+qt=$(dpkg-query -W -f='${Version}\n' 'libqt6core6*' | grep -m 1 .)
+echo "Qt $qt, Xvfb $(dpkg-query -W -f='${Version}' xvfb)," \
     "$(valgrind --version), $(g++ --version | head -1)"
 DISPLAY=":$(head -1 "$display_file")" QT_QPA_PLATFORM=xcb \
     build/bench/benchmarks "$@" build/bench/bare build/bench/plain build/bench/tavola_bench build/bench/event_benchmarks

@@ -65,6 +65,10 @@ tests=(
     lintian        # Debian's checks of the built package
     file           # tells the installed icon's size and whether the packaged program is stripped
     xvfb           # an X server of its own for the window's test and the screen reader's
+    qt6-wayland    # Qt's Wayland plugin, for the window's test under a Wayland compositor
+    sway           # that compositor, drawing in memory on its headless backend,
+    wtype          # typed to through its virtual keyboard
+    grim           # and photographed
     x11-utils      # xprop, which reads what the window asks of the window manager
     dbus-daemon    # with a D-Bus session of its own,
     at-spi2-core   # whose accessibility bus and registry the reader talks to,

@@ -2,13 +2,20 @@
 #include "window/mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
+#include <QPluginLoader>
 #include <QString>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,11 +29,83 @@ constexpr const char *noDisplay
     = "tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, "
       "ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY portano a uno schermo aperto)\n";
 
-[[noreturn]] void endForWantOfADisplay()
+constexpr const char *noWaylandPlugin
+    = "tavola: il desktop grafico è Wayland (WAYLAND_DISPLAY), ma il modulo di Qt per Wayland "
+      "non è installato: serve il pacchetto qt6-wayland\n";
+
+[[noreturn]] void endWith(const char *message)
 {
-    std::fputs(noDisplay, stderr);
+    std::fputs(message, stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
+}
+
+bool isSet(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
+std::string_view chosenPlatform()
+{
+    const char *variable = std::getenv("QT_QPA_PLATFORM");
+    return variable ? variable : "";
+}
+
+// Qt's platforms for a desktop, X11's and Wayland's, need its display; the others
+// (offscreen, minimal, vnc, ...) draw without one. With no platform chosen, Qt picks
+// one of the two.
+bool needsDisplay()
+{
+    const std::string_view chosen = chosenPlatform();
+    return chosen.empty() || chosen.starts_with("xcb") || chosen.starts_with("wayland");
+}
+
+// Wayland is the one way to the desktop: its display is named, and X11's is not, or
+// the platform chosen leaves X11 out.
+bool onlyWaylandLeadsToTheDesktop()
+{
+    const std::string_view chosen = chosenPlatform();
+    return isSet("WAYLAND_DISPLAY")
+        && (!isSet("DISPLAY") || (!chosen.empty() && chosen.find("xcb") == std::string_view::npos));
+}
+
+// Whether one of the platform plugins where Qt looks for them is Wayland's, as the
+// plugins' own metadata name them (Qt's Wayland plugins come in several files, whose
+// names change between versions). Asked only once Qt has looked, so that its search
+// path is the one it used.
+bool hasWaylandPlugin()
+{
+    QStringList folders;
+    if (isSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders.append(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders.append(path + QStringLiteral("/platforms"));
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir plugins(folder);
+        for (const QString &file : plugins.entryList(QDir::Files)) {
+            const QJsonObject metadata = QPluginLoader(plugins.filePath(file)).metaData();
+            const QJsonArray keys
+                = metadata.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            for (const QJsonValue &key : keys) {
+                if (key.toString().compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void endForWantOfADisplay()
+{
+    endWith(noDisplay);
+}
+
+// No platform could start: where Wayland alone led to the desktop and Qt has no plugin
+// for it, the plugin is what is missing, not the desktop.
+[[noreturn]] void endForWantOfAPlatform()
+{
+    endWith(onlyWaylandLeadsToTheDesktop() && !hasWaylandPlugin() ? noWaylandPlugin : noDisplay);
 }
 
 // What Qt logs while it starts its platform is held back. When no platform can start
@@ -45,31 +124,44 @@ QList<HeldMessage> heldMessages;
 void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg)
-        endForWantOfADisplay();
+        endForWantOfAPlatform();
     heldMessages.append({type, context.category, text});
 }
 
+// What Qt said of the platform plugins it passed over before the one that started
+// (Wayland's, missing on a desktop that offers X11 too) is no news to the user, and is
+// dropped.
 void passOn(QtMessageHandler log)
 {
-    for (const HeldMessage &held : std::as_const(heldMessages))
-        log(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.text);
+    for (const HeldMessage &held : std::as_const(heldMessages)) {
+        if (!held.category || std::strcmp(held.category, "qt.qpa.plugin") != 0)
+            log(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.text);
+    }
     heldMessages.clear();
 }
 
-bool isSet(const char *variable)
+// A display that takes the connection and never answers would keep Qt waiting for
+// ever as it starts its platform: past ten seconds the program gives up on it, with
+// only what is safe in a signal handler.
+void giveUpOnTheDisplay(int)
 {
-    const char *value = std::getenv(variable);
-    return value && *value;
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, noDisplay, std::strlen(noDisplay));
+    _exit(EXIT_FAILURE);
 }
 
-// Qt's platforms for a desktop, X11's and Wayland's, need its display; the others
-// (offscreen, minimal, vnc, ...) draw without one. With no platform chosen, Qt picks
-// one of the two.
-bool needsDisplay()
+void watchTheStart()
 {
-    const char *variable = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view chosen = variable ? variable : "";
-    return chosen.empty() || chosen.starts_with("xcb") || chosen.starts_with("wayland");
+    struct sigaction giveUp = {};
+    giveUp.sa_handler = giveUpOnTheDisplay;
+    giveUp.sa_flags = SA_RESTART;
+    sigaction(SIGALRM, &giveUp, nullptr);
+    alarm(10);
+}
+
+void stopWatchingTheStart()
+{
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
 }
 
 } // namespace
@@ -91,7 +183,9 @@ int main(int argc, char *argv[])
     // Every other argument is ignored: Qt sees only the program's name.
     static int argumentCount = 1;
     const QtMessageHandler log = qInstallMessageHandler(holdBack);
+    watchTheStart();
     QApplication app(argumentCount, argv);
+    stopWatchingTheStart();
     qInstallMessageHandler(log);
     passOn(log);
     setUpApplication();

@@ -1,29 +1,27 @@
 #!/usr/bin/env bash
 # The program started as from a terminal: --help and --version answer and end, with
-# no display or with one; with no display to open, none named or none there, it says
-# so in one Italian line and ends with status 1; any other argument is ignored, and the window opens where Qt's
-# platform needs no display (offscreen here).
-#   command_line.sh PROGRAM VERSION
+# no display or with one; with no display to open, none named, none there or one that
+# does not answer, it says so in one Italian line and ends with status 1, and where
+# Wayland alone leads to the desktop and Qt's Wayland plugin is missing it names the
+# plugin's package instead; any other argument is ignored, and the window opens where
+# Qt's platform needs no display (offscreen here).
+#   command_line.sh PROGRAM VERSION QT_PLUGINS
 set -euo pipefail
-program=$1 version=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+program=$1 version=$2 plugins=$3
+source "$(dirname "$0")/without_wayland_plugin.sh"
+source "$(dirname "$0")/servers.sh"
 
 usage='Uso: tavola [--help | --version]
 Apre la tavola periodica interattiva dei 109 elementi in una finestra.
   --help     mostra questo aiuto ed esce
   --version  mostra il nome e la versione del programma ed esce
 Ogni altro argomento è ignorato.'
+no_wayland_plugin="tavola: il desktop grafico è Wayland (WAYLAND_DISPLAY), ma il modulo di Qt per Wayland non è installato: serve il pacchetto qt6-wayland"
 no_display="tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY portano a uno schermo aperto)"
 
 # ends CASE STATUS STDOUT STDERR ENVIRONMENT... -- ARGUMENTS...: the program, run in
-# an environment with no display but the one given, ends with that status and
-# writes exactly those texts.
+# an environment with no display but the one given, ends within 30 seconds with that
+# status and writes exactly those texts.
 ends() {
     local case=$1 status=$2 out=$3 err=$4
     shift 4
@@ -34,7 +32,7 @@ ends() {
     done
     shift
     local ended=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" "$program" "$@" \
+    timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" "$program" "$@" \
         >"$scratch/out" 2>"$scratch/err" </dev/null || ended=$?
     ((ended == status)) || fail "$case: status $ended, not $status: $(cat "$scratch/err")"
     [[ $(cat "$scratch/out") == "$out" ]] || fail "$case: wrote"$'\n'"$(cat "$scratch/out")"
@@ -73,6 +71,42 @@ ends "Wayland display, for Wayland" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime
 ends "both displays, neither there" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" DISPLAY=:$absent \
     WAYLAND_DISPLAY=wayland-$absent "QT_QPA_PLATFORM=wayland;xcb" --
 ends "a platform Qt has no plugin for" 1 "" "$no_display" DISPLAY=:$absent QT_QPA_PLATFORM=mir --
+
+# A Wayland socket that is there but answers nothing: the socket a compositor left as
+# it ended, which refuses the connection, and one that takes it and never speaks, which
+# the program gives up on after ten seconds. Both reach Qt's Wayland plugin.
+compgen -G "$plugins/platforms/*wayland*" >/dev/null \
+    || fail "Qt's Wayland plugin is not in $plugins (bash scripts/setup.sh --test installs qt6-wayland)"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$runtime/wayland-gone"
+python3 -c 'import signal, socket, sys
+listening = socket.socket(socket.AF_UNIX)
+listening.bind(sys.argv[1])
+listening.listen()
+signal.pause()' "$runtime/wayland-silent" &
+pids+=($!)
+for ((poll = 0; poll < 100; ++poll)); do
+    [[ -S $runtime/wayland-silent ]] && break
+    sleep 0.05
+done
+ends "Wayland socket of a compositor that has gone" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-gone --
+ends "Wayland compositor that does not answer" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-silent --
+
+# Where Qt's Wayland plugin is missing, a Wayland display that is the only way to the
+# desktop calls for the plugin, there or not; with an X11 display named too, Qt would
+# have gone there, and its absence is what the program says.
+program=$(without_wayland_plugin "$program" "$plugins" "$scratch/without-wayland")
+ends "Wayland display, no Wayland plugin" 1 "" "$no_wayland_plugin" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=wayland-$absent --
+ends "Wayland display in a Wayland session, no Wayland plugin" 1 "" "$no_wayland_plugin" \
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-$absent XDG_SESSION_TYPE=wayland --
+ends "Wayland display, for Wayland alone, no Wayland plugin" 1 "" "$no_wayland_plugin" \
+    XDG_RUNTIME_DIR="$runtime" DISPLAY=:$absent WAYLAND_DISPLAY=wayland-$absent QT_QPA_PLATFORM=wayland --
+ends "both displays, neither there, no Wayland plugin" 1 "" "$no_display" XDG_RUNTIME_DIR="$runtime" \
+    DISPLAY=:$absent WAYLAND_DISPLAY=wayland-$absent --
+ends "no display, no Wayland plugin" 1 "" "$no_display" --
+program=$1
 
 # The window opens, once Qt has drawn all of its 320 by 334 pixels, whatever the
 # arguments; it never ends by itself, so it is stopped once seen.

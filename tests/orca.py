@@ -2,15 +2,18 @@
 the keys and clicks go in as the X server's own, and after each step Orca must have
 said the texts expected, in their order. Run by tests/screen_reader.sh --orca, which
 starts Orca before the program and gives its log in ORCA_LOG; exits 1 with the first
-thing Orca does not say. Debian 12's Orca 43 and Debian 13's Orca 48 both pass: where
-they word a thing differently, the texts expected allow either."""
+thing Orca does not say. Debian 12's Orca 43, Debian 13's Orca 48 and unstable's Orca 51 all
+pass: where they word a thing differently, the texts expected allow each."""
 
+import functools
 import os
 import re
+import subprocess
 
 import pyatspi
 
-from screen_reader import RETURN_CODE, Window, application, fail, hold_key, key, named, only, showing, wait_for
+from screen_reader import (RETURN_CODE, UNMARKED, Window, application, fail, hold_key, key, named, only, showing,
+                           wait_for)
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
@@ -19,8 +22,8 @@ SAID = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 
 def button(name):
     """A button as Orca says it when it takes the focus: Orca 43 calls it a push
-    button, Orca 48 a button."""
-    return re.escape(name) + r" (push )?button\."
+    button, Orca 48 and Orca 51 a button, which Orca 51 ends with no full stop."""
+    return re.escape(name) + r" (push )?button\.?"
 
 
 def announced(text):
@@ -30,9 +33,19 @@ def announced(text):
     return r"^(notification )?" + re.escape(text) + r"\.?$"
 
 
+@functools.cache
+def orca_version():
+    """Orca's major version: "43.1" from Orca 43, "Orca version 51.1, ..." from later ones."""
+    told = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"(\d+)\.\d+", told).group(1))
+
+
 def alert(text):
-    """A message box's text, which Orca says after the role of the box."""
-    return r"^alert " + re.escape(text)
+    """A message box's text, which Orca 43 and Orca 48 say after the role of the box,
+    and Orca 51 after the role and the box's title, the program's name, said apart."""
+    if orca_version() >= 51:
+        return [r"^alert Tavola degli elementi$", re.escape(text)]
+    return [r"^alert " + re.escape(text)]
 
 
 class Speech:
@@ -109,10 +122,14 @@ NEON_CELL = "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gr
 
 def the_cells(speech):
     """The arrows over the cells: each element as the keyboard reaches it, in full.
-    Entering the table, Orca reads the row it lands in, hydrogen's, to its end, helium,
-    so that the next key comes once Orca has done; Orca 43 says whether the search
-    marks a cell after the row, Orca 48 after the cell."""
-    speech.after("after Shift+Tab", lambda: key("Shift+Tab"), re.escape(HYDROGEN_CELL), re.escape(HELIUM_CELL))
+    Entering the table, Orca says hydrogen and whether the search marks it; Orca 43 and
+    Orca 48 read on to the end of hydrogen's row, helium, Orca 43 saying the mark after
+    the row, Orca 48 after the cell; Orca 51 reads the cell alone. The next key comes
+    once Orca has said all it says."""
+    entered = [re.escape(HYDROGEN_CELL), re.escape(UNMARKED)]
+    if orca_version() < 51:
+        entered = [re.escape(HYDROGEN_CELL), re.escape(HELIUM_CELL)]
+    speech.after("after Shift+Tab", lambda: key("Shift+Tab"), *entered)
     speech.after("after Right", lambda: key("Right"), re.escape(HELIUM_CELL))
     speech.after("after Down", lambda: key("Down"), re.escape(NEON_CELL))
 
@@ -173,32 +190,38 @@ def the_table_hint(speech, window):
                  announced("Programma ideato e realizzato da Qvl"))
 
 
+def press_cerca(speech, window, what, *expected):
+    """A click in the value box, Tab onto "cerca" and Space on it, as a user of the
+    keyboard searches: the click gives the window the keyboard, as no window manager
+    runs."""
+    click(value_box(window))
+    wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
+    speech.after("on cerca", lambda: key("Tab"), button("Cerca nella tavola"))
+    speech.after(what, lambda: key("Space"), *expected)
+
+
 def the_search(speech, window):
     """"cerca" pressed with Space says what it found, and the focus stays on it."""
     set_text(window, "Proprietà da cercare", "Temperatura di fusione")
     set_text(window, "Tipo di confronto", "Maggiore di")
     set_text(window, "Valore da cercare", "3000")
-    click(value_box(window))
-    wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
-    speech.after("on cerca", lambda: key("Tab"), button("Cerca nella tavola"))
-    speech.after("after cerca", lambda: key("Space"),
-                 announced("Trovati 4 elementi: carbonio, wolframio, renio, osmio"))
+    press_cerca(speech, window, "after cerca", announced("Trovati 4 elementi: carbonio, wolframio, renio, osmio"))
     if focused(window) != ["Cerca nella tavola"]:
         fail(f"after the search the focus is on {focused(window)}")
 
 
 def the_search_boxes(speech, window):
     """A search that finds nothing, and a value that is no number, speak through
-    their boxes. With no window manager the box never gets the X server's keyboard,
-    so its OK is clicked; "cerca" is clicked too, since Orca 48 takes the second box
-    that a key brings up for the window already active, and does not read it."""
+    their boxes, each brought up by Space on "cerca": the role, the text, then the
+    button. With no window manager the box never gets the X server's keyboard, so its
+    OK is clicked."""
     for value, expected in [("10000", "La ricerca non ha dato esiti positivi"),
                             ("2.5", "Il valore scritto non è un numero.")]:
         set_text(window, "Valore da cercare", value)
-        speech.after(f"after cerca with {value}", lambda: click(window.button("Cerca nella tavola")), alert(expected), button("OK"))
+        press_cerca(speech, window, f"after cerca with {value}", *alert(expected), button("OK"))
         click(named(window.nodes(pyatspi.ROLE_PUSH_BUTTON), "OK", "push buttons"))
         wait_for("the box closed", lambda: not [n for n in window.nodes(pyatspi.ROLE_PUSH_BUTTON)
-                                                if n.name == "OK"])
+                                                if n.name == "OK" and showing(n)])
 
 
 def the_texts(speech, window):

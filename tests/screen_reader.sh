@@ -119,9 +119,18 @@ if [[ -n $orca ]]; then
     # it to end, and leaves alone an Orca it did not start, the user's own included.
     exec 9>"${TMPDIR:-/tmp}/tavola-orca-$(id -u).lock"
     flock --wait 120 9 || skip "another run of this test kept Orca for two minutes"
-    if pgrep -u "$(id -u)" -x orca >/dev/null; then
-        skip "an Orca of this user is running, which this test would have to stop"
-    fi
+    # An Orca that another run has just ended may stay a zombie for a moment, until
+    # init reaps it, and Orca 43 will not start while it finds one: the test waits for
+    # it to go, ten seconds at most.
+    for _ in $(seq 100); do
+        mapfile -t others < <(pgrep -u "$(id -u)" -x orca || true)
+        ((${#others[@]})) || break
+        if running "${others[@]}"; then
+            skip "an Orca of this user is running, which this test would have to stop"
+        fi
+        sleep 0.1
+    done
+    ((${#others[@]} == 0)) || skip "an Orca of this user that has ended is not reaped, and Orca would not start"
     # A speech server of its own whose one voice runs a command that does nothing and
     # whose sound goes to libao's null driver, so that it needs no sound card; Orca
     # finds it on its socket under XDG_RUNTIME_DIR, once the server has made it.
@@ -164,13 +173,13 @@ if $alone; then
 fi
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "$program" \
-    >"$scratch/program.log" 2>&1 9>&- &
+    >"$scratch/program.log" 2>"$scratch/program.err" 9>&- &
 pids+=($!)
 
 # -B: importing screen_reader.py leaves no compiled copy in the source tree.
 if ! timeout 240 "$python" -B "$client"; then
     echo "--- the program said:" >&2
-    cat "$scratch/program.log" >&2
+    cat "$scratch/program.log" "$scratch/program.err" >&2
     if [[ -n $orca ]]; then
         echo "--- Orca said:" >&2
         grep -a "SPEECH OUTPUT:" "$ORCA_LOG" >&2 || true
@@ -182,5 +191,12 @@ if ! timeout 240 "$python" -B "$client"; then
             skip "Orca was killed during the test, as another Orca started with --replace does"
         [[ -z $ended ]] || echo "--- Orca ended during the test: $ended" >&2
     fi
+    exit 1
+fi
+# A user who starts the program from a terminal, a screen reader running, sees nothing
+# there from it.
+if [[ -s $scratch/program.err ]]; then
+    echo "--- the program wrote on its standard error ($(wc -l <"$scratch/program.err") lines):" >&2
+    sort "$scratch/program.err" | uniq -c | sort -rn | head -20 >&2
     exit 1
 fi

@@ -5,6 +5,7 @@
 // enlarged. And the card's legend, whose longest line ends short of the card's
 // border at the usual densities.
 
+#include "child_processes.h"
 #include "harness.h"
 
 #include "toolkit/label.h"
@@ -21,7 +22,8 @@ QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, double
     QProcess tool;
     tool.start(QStringLiteral(SCREENSHOT_TOOL), {file, QString::number(ratio), view});
     if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        qFatal("the screenshot tool failed at ratio %g: %s", ratio, tool.readAllStandardError().constData());
+        qFatal("the screenshot tool failed at ratio %g: %s %s", ratio, qPrintable(tool.errorString()),
+            tool.readAllStandardError().constData());
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -145,8 +147,11 @@ private:
     QTemporaryDir directory;
 };
 
+// Every test here compares pictures that the screenshot tool draws in a process of its
+// own, since Qt reads the ratio once, as the application starts.
 void tst_Density::initTestCase()
 {
+    SKIP_WITHOUT_CHILD_PROCESSES();
     QVERIFY(directory.isValid());
 }
 

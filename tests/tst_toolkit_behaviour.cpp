@@ -2,6 +2,7 @@
 // fields speak Italian whatever the desktop's language, and the mouse wheel changes a
 // list only while that list has the keyboard focus.
 
+#include "child_processes.h"
 #include "harness.h"
 
 #include "toolkit/focuswheelcombobox.h"
@@ -135,6 +136,7 @@ void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage_data()
 void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage()
 {
     QFETCH(QByteArray, locale);
+    SKIP_WITHOUT_CHILD_PROCESSES();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
     environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
@@ -143,7 +145,7 @@ void ToolkitBehaviour::contextMenusWhateverTheDesktopLanguage()
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("contextMenuInItalian")});
-    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.waitForFinished(60000), qPrintable(run.errorString()));
     const QByteArray output = run.readAll();
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
 }

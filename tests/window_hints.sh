@@ -9,35 +9,13 @@
 set -euo pipefail
 program=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/servers.sh"
 
 for tool in Xvfb xwininfo xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh --test installs it)"
 done
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number once it takes connections; with
-# -noreset it stays as it is when its last client leaves, rather than starting afresh
-# and dropping the program while it connects, as each xwininfo below leaves.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(cat "$scratch/display")
+start_xvfb
 unset WAYLAND_DISPLAY
 
 QT_QPA_PLATFORM=xcb "$program" >"$scratch/program.log" 2>&1 &
@@ -78,5 +56,8 @@ read -r flags functions decorations _ <<<"$(property _MOTIF_WM_HINTS | tr -d ,)"
 ((functions & 32)) || fail "the window offers no close: $functions"
 ((!(decorations & 32) && !(decorations & 64))) || fail "the window asks for a minimise or maximise button: $decorations"
 
-[[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon (48 x 48)"* ]] || fail "the window has no 48 by 48 icon"
+# The icon at its own size alone, which costs the program's memory least; the
+# desktop scales it, or takes the theme's.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ $icons == "Icon (48 x 48) " ]] || fail "the window's icons are not one of 48 by 48: ${icons:-none}"
 echo "window_hints: the window's properties pass"

@@ -2,12 +2,14 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/tooltipescape.h"
+#include "window/bridgewarnings.h"
 
 #include <QApplication>
 #include <QTranslator>
 
 void setUpApplication()
 {
+    keepBridgeGapsOutOfTheLog();
     applyProgramLook();
     letEscapeHideToolTips();
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));

@@ -146,11 +146,12 @@ public:
         return QPixmap::fromImage(makersMarkImage(std::min(size.width(), size.height())));
     }
 
-    // Its own size, and twice that for a screen of twice the density.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {QSize(markSide, markSide), QSize(2 * markSide, 2 * markSide)};
-    }
+    // Its own size alone. Qt draws every size an icon offers as the window is shown
+    // and hands the X server a copy of each; the pages of the heap that a copy at
+    // twice the size passes through stay the program's for as long as it runs (88 KiB
+    // with Qt 6.8). A desktop that shows the icon larger takes the theme's SVG or
+    // scales this one.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(markSide, markSide)}; }
 
     QIconEngine *clone() const override { return new MarkEngine; }
 };

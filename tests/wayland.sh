@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The program as a native Wayland client, under a real compositor of the test's own:
+# sway on its headless backend, which draws in memory, read through its IPC (swaymsg),
+# typed to through its virtual keyboard (wtype) and photographed (grim). Started as a
+# Wayland desktop starts it, with only WAYLAND_DISPLAY named, the program opens its
+# window at its fixed size, which sway therefore floats, with its title and its desktop
+# file's id as its application id; it takes the keyboard, and at each step of
+# the table below, keys typed through the compositor, the window shows the same pixels
+# as the screenshot tool draws on Qt's offscreen platform. It writes nothing on its standard error. On a desktop with
+# both displays, where Qt's Wayland plugin is missing, it opens on X11 without Qt's
+# warning about the plugin.
+#   wayland.sh PROGRAM SCREENSHOT_TOOL QT_PLUGINS
+set -euo pipefail
+program=$1 screenshot=$2 plugins=$3
+source "$(dirname "$0")/servers.sh"
+source "$(dirname "$0")/without_wayland_plugin.sh"
+
+for tool in sway swaymsg wtype grim python3 Xvfb xwininfo; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/setup.sh --test installs it)"
+done
+compgen -G "$plugins/platforms/*wayland*" >/dev/null \
+    || fail "Qt's Wayland plugin is not in $plugins (bash scripts/setup.sh --test installs qt6-wayland)"
+
+# Sway will not run as root: there it runs as nobody, in a runtime folder of its own,
+# and the clients, root's, reach its socket by its full path.
+compositor_runtime=$scratch/compositor
+program_runtime=$scratch/program
+mkdir -m 700 "$compositor_runtime" "$program_runtime"
+as_compositor=()
+if ((EUID == 0)); then
+    chmod o+x "$scratch"
+    chown nobody "$compositor_runtime"
+    as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+cat >"$scratch/sway.conf" <<'EOF'
+output * resolution 640x480 position 0 0
+xwayland disable
+EOF
+XDG_RUNTIME_DIR=$compositor_runtime WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    "${as_compositor[@]}" sway -c "$scratch/sway.conf" >"$scratch/sway.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    compgen -G "$compositor_runtime/sway-ipc.*" >/dev/null && compgen -G "$compositor_runtime/wayland-*.lock" >/dev/null \
+        && break
+    kill -0 "${pids[0]}" 2>/dev/null || fail "sway ended: $(cat "$scratch/sway.log")"
+    sleep 0.1
+done
+lock=$(compgen -G "$compositor_runtime/wayland-*.lock") || fail "sway did not start: $(cat "$scratch/sway.log")"
+WAYLAND_DISPLAY=${lock%.lock}
+SWAYSOCK=$(compgen -G "$compositor_runtime/sway-ipc.*")
+export WAYLAND_DISPLAY SWAYSOCK
+unset DISPLAY QT_QPA_PLATFORM
+
+# A keyboard held for the whole test: the seat has one before the program starts, as a
+# desktop's has, so the program binds it at once and a key typed later is never lost
+# while a keyboard appears.
+wtype -s 3600000 2>/dev/null &
+pids+=($!)
+
+XDG_RUNTIME_DIR=$program_runtime XDG_SESSION_TYPE=wayland "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+# window: the program's window as sway lists it, "APP_ID|TITLE|WIDTH|HEIGHT|X,Y|FOCUSED|FLOATING",
+# where X,Y is where its content lies on the screen; nothing while there is none.
+window() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node, floating):
+    if node.get("pid") == int(sys.argv[1]):
+        rect, inside = node["rect"], node["window_rect"]
+        print("{}|{}|{}|{}|{},{}|{}|{}".format(node["app_id"], node["name"], inside["width"], inside["height"],
+              rect["x"] + inside["x"], rect["y"] + inside["y"], node["focused"], floating))
+    for child in node.get("nodes", []):
+        walk(child, floating)
+    for child in node.get("floating_nodes", []):
+        walk(child, True)
+walk(json.load(sys.stdin), False)' "$program_pid"
+}
+
+seen=
+for _ in $(seq 100); do
+    seen=$(window)
+    [[ -n $seen ]] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$scratch/program.log")"
+    sleep 0.1
+done
+[[ -n $seen ]] || fail "no window of the program appeared within 10 seconds"
+IFS='|' read -r app_id title width height place focused floating <<<"$seen"
+[[ $app_id == io.github.tavolaelementi.tavola ]] || fail "the window's application id is $app_id"
+[[ $title == "Tavola degli elementi" ]] || fail "the window's title is $title"
+[[ ${width}x$height == 320x334 ]] || fail "the window is ${width}x$height, not 320x334"
+[[ $floating == True ]] || fail "sway tiles the window, which it floats only when its size is fixed"
+[[ $focused == True ]] || fail "the window does not have the focus"
+
+# shows KEYS RATIO VIEW: after KEYS, wtype's arguments, typed through the compositor,
+# the window's content, at the size and place sway gives it, shows within five seconds
+# the same pixels as the screenshot tool draws offscreen of VIEW at that device pixel
+# ratio.
+shows() {
+    local keys=$1 ratio=$2 view=$3
+    local drawn=$scratch/$view-$ratio-offscreen.ppm grabbed=$scratch/$view-$ratio-wayland.ppm
+    [[ -z $keys ]] || wtype $keys
+    "$screenshot" "$drawn" "$ratio" "$view" 2>/dev/null || fail "the screenshot tool failed on $view at $ratio"
+    for _ in $(seq 50); do
+        IFS='|' read -r _ _ width height place _ <<<"$(window)"
+        grim -t ppm -g "$place ${width}x$height" "$grabbed"
+        cmp -s "$drawn" "$grabbed" && return 0
+        sleep 0.1
+    done
+    fail "after '$keys' the window is not drawn as $view is offscreen at $ratio"
+}
+
+# Each row: the keys typed, then the ratio and the view the window shows after them.
+steps=(
+    "|1 table"
+    "-M shift -k Tab -m shift -k Down -k Down -k Right|1 keyboard"
+)
+for step in "${steps[@]}"; do
+    read -r ratio view <<<"${step#*|}"
+    shows "${step%|*}" "$ratio" "$view"
+done
+[[ ! -s $scratch/program.log ]] || fail "the program wrote on Wayland: $(cat "$scratch/program.log")"
+
+# Both displays and no Wayland plugin: Qt passes over Wayland to X11, and says nothing.
+start_xvfb
+without=$(without_wayland_plugin "$program" "$plugins" "$scratch/without-wayland")
+XDG_RUNTIME_DIR=$program_runtime XDG_SESSION_TYPE=wayland "$without" >"$scratch/on-x11.log" 2>&1 &
+pids+=($!)
+mapped=
+for _ in $(seq 100); do
+    mapped=$(xwininfo -root -tree | grep -c '"Tavola degli elementi": ("tavola" ' || true)
+    ((mapped > 0)) && break
+    kill -0 "${pids[-1]}" 2>/dev/null || fail "the program without Qt's Wayland plugin ended: $(cat "$scratch/on-x11.log")"
+    sleep 0.1
+done
+((mapped > 0)) || fail "without Qt's Wayland plugin no window appeared on X11 within 10 seconds"
+[[ ! -s $scratch/on-x11.log ]] || fail "without Qt's Wayland plugin the program wrote: $(cat "$scratch/on-x11.log")"
+echo "wayland: the window passes under sway and on X11 beside it"
