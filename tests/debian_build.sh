@@ -6,7 +6,7 @@
 # It runs in an environment of its own, so that nothing the caller has set (build
 # flags, SOURCE_DATE_EPOCH) changes the result: debhelper sets the flags, and
 # dpkg-buildpackage takes the time from debian/changelog. The tests are not built
-# again (nocheck); everything beside FOLDER is made anew.
+# again (nocheck), and the build must run none; everything beside FOLDER is made anew.
 #   debian_build.sh SOURCE FOLDER
 set -euo pipefail
 source=$1 folder=$2
@@ -29,4 +29,9 @@ if ! (cd "$folder" && env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$HOME" LAN
     tail -30 "$log" >&2
     exit 1
 fi
-echo "debian_build: $(cd "$parent" && echo *.changes) made in $parent"
+# Told nocheck, the build runs no test: CTest would name each test it ran in the log.
+if grep -E '^[0-9]+/[0-9]+ Test +#[0-9]+: |^Test project |% tests passed' "$log" >&2; then
+    echo "FAIL: the build told nocheck ran tests (above; the whole log is $log)" >&2
+    exit 1
+fi
+echo "debian_build: $(cd "$parent" && echo *.changes) made in $parent, running no test"

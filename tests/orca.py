@@ -9,11 +9,11 @@ import functools
 import os
 import re
 import subprocess
-import time
 
 import pyatspi
 
-from screen_reader import UNMARKED, Window, application, fail, key, named, only, pump, showing, wait_for
+from screen_reader import (RETURN_CODE, UNMARKED, Window, application, fail, hold_key, key, named, only, showing,
+                           wait_for)
 
 # Orca writes each text between quotes, and the voice it speaks with after it; a
 # text can run over several lines.
@@ -83,21 +83,6 @@ class Speech:
         self.step()
         action()
         self.hear(what, *expected)
-
-
-# Return's key code on the X server's keymap: holding a key down takes its code, where
-# a key pressed and released takes its symbol.
-RETURN_CODE = 36
-
-
-def hold_return(seconds):
-    """Return held down long enough for the X server to repeat it, then let go."""
-    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_PRESS)
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump()
-        time.sleep(0.05)
-    pyatspi.Registry.generateKeyboardEvent(RETURN_CODE, None, pyatspi.KEY_RELEASE)
 
 
 def focused(window):
@@ -182,15 +167,14 @@ def the_card(speech, window):
         fail(f"Space on < told {elements}")
     speech.after("after a click on >", lambda: click(window.button("Elemento successivo")), announced(SODIUM))
     # Held, Return on "<" steps back at each of the X server's repeats, down to row 0,
-    # in silence; let go, it steps forward to hydrogen, which is told last. A client
-    # that reads a repeat's release before the press that follows it takes it for the
-    # key let go, and tells that element too: a loaded machine does so now and then,
-    # never at most repeats.
+    # in silence; let go, it steps forward to hydrogen, which alone is told. The
+    # program shares one processor with the X server, where Qt reads most repeats as
+    # a release and a press of their own.
     speech.after("back on <", lambda: key("Shift+Tab"), button("Elemento precedente"))
-    speech.after("after Return held on <", lambda: hold_return(seconds=1.5), announced(HYDROGEN))
+    speech.after("after Return held on <", lambda: hold_key(RETURN_CODE, seconds=1.5), announced(HYDROGEN))
     repeats = [s for s in speech.since() if s.startswith("return")]
     elements = [s for s in speech.since() if ", numero atomico " in s]
-    if len(repeats) < 3 or not elements or HYDROGEN not in elements[-1] or len(elements) > len(repeats) // 3:
+    if len(repeats) < 3 or len(elements) != 1:
         fail(f"Return held on < for {len(repeats)} repeats told {elements}")
     speech.after("back on >", lambda: key("Tab"), button("Elemento successivo"))
     speech.after("on the legend", lambda: key("Tab"), button("Legenda della scheda"))
@@ -261,7 +245,7 @@ def the_texts(speech, window):
 
 def main():
     speech = Speech(os.environ["ORCA_LOG"])
-    window = Window(wait_for("the program on the accessibility bus", application, seconds=20))
+    window = Window(wait_for("the program on the accessibility bus", application, seconds=60))
     take_the_keyboard(speech, window)
     the_cells(speech)
     the_card(speech, window)

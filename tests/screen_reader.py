@@ -13,6 +13,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# libatspi gives up on a call that the program has not answered within 0.8 s, and on
+# a busy machine the program can take seconds.
+pyatspi.setTimeout(30000, 60000)
+
 APPLICATION = "Tavola degli elementi"
 MARKED = "Evidenziato dalla ricerca"
 UNMARKED = "Non evidenziato dalla ricerca"
@@ -37,7 +41,10 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(what, condition, seconds=10):
+def wait_for(what, condition, seconds=30):
+    """Polls until the condition holds; a machine busy with other work can stall the
+    program, the registry or Orca for several seconds, so it waits long before it
+    fails."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         pump()
@@ -371,8 +378,56 @@ def open_a_card_and_an_article(window):
     wait_for("the table view at the end", lambda: showing(window.frame("Sistema periodico degli elementi")))
 
 
+# Key codes on the X server's keymap: holding a key down takes its code, where a key
+# pressed and released takes its symbol.
+RETURN_CODE = 36
+SPACE_CODE = 65
+TOLD = re.compile(r", numero atomico (\d+), ")
+
+
+def hold_key(code, seconds):
+    """A key held down long enough for the X server to repeat it, then let go."""
+    pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_PRESS)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        time.sleep(0.05)
+    pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_RELEASE)
+
+
+def a_key_held_on_previous(window, focused, told):
+    """Return, then Space, held on "<" from iron's card step back at each of the X
+    server's repeats, on the one processor the program shares with the X server, and
+    each tells the element once, where the card has come to as the key is let go."""
+    press(window.cells()[26])
+    wait_for("iron's card showing", lambda: showing(window.frame("Elemento")))
+    walk(focused, ["Tab"], [("Elemento precedente",
+                             "Mostra nella scheda l'elemento con il numero atomico precedente")])
+    name = only((n for n in window.labels_in("Elemento") if n.description == "Nome"), "names on the card")
+    number = only((n for n in window.labels_in("Elemento") if n.description == "Numero atomico"),
+                  "atomic numbers on the card")
+    start = 26
+    for key_name, code in [("Return", RETURN_CODE), ("Space", SPACE_CODE)]:
+        told.clear()
+        hold_key(code, seconds=1.2)
+        wait_for(f"an element told after {key_name} held on <", lambda: [t for t in told if TOLD.search(t)])
+        elements = [t for t in told if TOLD.search(t)]
+        reached = int(TOLD.search(elements[-1]).group(1))
+        wait_for("the card on the element told", lambda: number.name == str(reached))
+        pump()
+        elements = [t for t in told if TOLD.search(t)]
+        if len(elements) != 1 or not elements[0].startswith(name.name + ","):
+            fail(f"{key_name} held on < from {start}, on the card's {name.name}, told {len(elements)} elements: "
+                 f"{[e.split(',')[0] for e in elements]}")
+        if reached > start - 4:
+            fail(f"{key_name} held on < for 1.2 s stepped back from {start} only to {reached}")
+        start = reached
+    press(window.button("Indietro: torna alla tavola periodica"))
+    wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
+
+
 def main():
-    app = wait_for("the program on the accessibility bus", application, seconds=20)
+    app = wait_for("the program on the accessibility bus", application, seconds=60)
     window = Window(app)
     if [w.name for w in app] != [APPLICATION]:
         fail(f"the program's windows read {[w.name for w in app]}")
@@ -385,6 +440,14 @@ def main():
         lambda event: event.detail1 and focused.append((element(event.source.name), event.source.description)),
         "object:state-changed:focused")
 
+    # What the program announces: Qt 6.4 shows a notification with the text as its
+    # name, Qt 6.8 sends an announcement.
+    told = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION
+        and told.append(event.source.name), "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(lambda event: told.append(str(event.any_data)), "object:announcement")
+
     read_the_table(window)
     read_the_controls(window)
     search_iron(window, heard)
@@ -393,10 +456,11 @@ def main():
     reset(window, heard)
     switch_views(window)
     open_a_card_and_an_article(window)
+    a_key_held_on_previous(window, focused, told)
     keys_to_an_article(window, focused)
     print("screen reader: the window reads out over AT-SPI, its cells form a table of periods and groups, "
-          "its cells and titles open, the focus follows the keyboard through them, and a cell asked for "
-          "the focus takes it")
+          "its cells and titles open, the focus follows the keyboard through them, a cell asked for "
+          "the focus takes it, and a key held on < steps back and tells the element once")
 
 
 if __name__ == "__main__":

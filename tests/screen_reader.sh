@@ -3,10 +3,12 @@
 # private D-Bus session, whose accessibility bus and registry come up on demand, opens
 # the program there with its accessibility on, and lets tests/screen_reader.py read and use
 # the tree. With --orca, Orca itself runs there first, speaking through a speech
-# server that makes no sound, and tests/orca.py checks what Orca says. Everything it
-# starts ends with it. Skips (exit 77) only when a tool it needs is missing;
-# scripts/setup.sh installs them all.
-#   screen_reader.sh PROGRAM [--orca]
+# server that makes no sound, and tests/orca.py checks what Orca says. With --alone,
+# the program is a test program that runs there, with the accessibility bus up, by
+# itself, with the arguments given. Everything it starts ends with it. Skips (exit
+# 77) when a tool it needs is missing (scripts/setup.sh installs them all), and with
+# --orca when another Orca of the user runs or another run keeps Orca too long.
+#   screen_reader.sh PROGRAM [--orca | --alone ARGUMENT...]
 set -euo pipefail
 program=$1
 orca=${2:-}
@@ -15,6 +17,11 @@ orca=${2:-}
 # unset); the program speaks Italian in any locale.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
+alone=false
+if [[ $orca == --alone ]]; then
+    alone=true
+    orca=
+fi
 client=$(dirname "$0")/screen_reader.py
 [[ -z $orca ]] || client=$(dirname "$0")/orca.py
 # Debian's own Python, which python3-pyatspi installs into.
@@ -29,7 +36,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
+for tool in Xvfb taskset dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null || skip "$tool is missing"
 done
 [[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || skip "$python cannot import pyatspi"
@@ -87,8 +94,17 @@ export XDG_RUNTIME_DIR=$scratch/run HOME=$scratch/home GSETTINGS_BACKEND=memory
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 
-# Xvfb picks a free display and writes its number once it takes connections.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# The X server and the program take turns on one processor, as on a computer with a
+# single one or with all of them busy: Qt then reads most of the X server's repeats of
+# a key held down as a release and a press of their own, and the program has to tell
+# them from the key let go. It is one of the processors this test may use, taken at
+# random so that runs side by side spread over them.
+processor=$("$python" -c 'import os, random; print(random.choice(sorted(os.sched_getaffinity(0))))')
+# Xvfb picks a free display and writes its number once it takes connections; with
+# -noreset it stays as it is when its last client leaves, rather than starting afresh
+# and dropping a client that is still connecting.
+taskset -c "$processor" Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
 pids+=($!)
 written "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=:$(cat "$scratch/display")
@@ -107,7 +123,7 @@ if [[ -n $orca ]]; then
     # and with --replace it kills the others. So the test waits for any other run of
     # it to end, and leaves alone an Orca it did not start, the user's own included.
     exec 9>"${TMPDIR:-/tmp}/tavola-orca-$(id -u).lock"
-    flock --wait 120 9 || fail "another run of this test kept Orca for two minutes"
+    flock --wait 120 9 || skip "another run of this test kept Orca for two minutes"
     # An Orca that another run has just ended may stay a zombie for a moment, until
     # init reaps it, and Orca 43 will not start while it finds one: the test waits for
     # it to go, ten seconds at most.
@@ -152,11 +168,21 @@ if [[ -n $orca ]]; then
     grep -qs "SPEECH OUTPUT: 'Screen reader on." "$ORCA_LOG" || fail "Orca did not start: $(tail -5 "$ORCA_LOG")"
 fi
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>"$scratch/program.err" 9>&- &
+if $alone; then
+    # Qt takes accessibility on once the accessibility bus is there, which a client
+    # starts by asking for its address.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start"
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "$program" "${@:3}" 9>&-
+    exit
+fi
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 taskset -c "$processor" "$program" \
+    >"$scratch/program.log" 2>"$scratch/program.err" 9>&- &
 pids+=($!)
 
 # -B: importing screen_reader.py leaves no compiled copy in the source tree.
-if ! timeout 90 "$python" -B "$client"; then
+if ! timeout 240 "$python" -B "$client"; then
     echo "--- the program said:" >&2
     cat "$scratch/program.log" "$scratch/program.err" >&2
     if [[ -n $orca ]]; then

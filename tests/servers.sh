@@ -16,8 +16,11 @@ fail() {
 }
 
 # start_xvfb: an X server on a display of its own, named in DISPLAY once it answers.
+# With -noreset it stays as it is when its last client leaves, rather than starting
+# afresh and dropping a client that is connecting meanwhile, as the program does
+# while a test's xwininfo comes and goes.
 start_xvfb() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do
         [[ -s $scratch/display ]] && break

@@ -13,6 +13,9 @@
 #include "toolkit/labelbutton.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace {
 
@@ -149,6 +152,8 @@ private slots:
     void theCardTellsItsElement_data();
     void theCardTellsItsElement();
     void aKeyHeldOnPreviousIsToldAsItIsLetGo();
+    void toldAfterTheFocusMoves_data();
+    void toldAfterTheFocusMoves();
     void theHelpIsTold_data();
     void theHelpIsTold();
     void anArticleTellsItsTitle_data();
@@ -783,6 +788,104 @@ void tst_Accessibility::aKeyHeldOnPreviousIsToldAsItIsLetGo()
     releaseKey(Qt::Key_Return);
     QCOMPARE(cardCaptions(window.get()).first(), QString("cromo"));
     QVERIFY(toldBy(window.get(), "cardAnnouncer").startsWith(QStringLiteral("cromo, numero atomico 24, ")));
+}
+
+namespace {
+
+// The accessibility events Qt sends a screen reader while the recorder lives, in
+// order: "focus NAME" where the focus moves onto a control, "told TEXT" where a text
+// is told, by a notification shown (Qt 6.4) or an announcement (Qt 6.8 and later).
+class EventRecorder {
+public:
+    EventRecorder()
+    {
+        recorded().clear();
+        QAccessible::installUpdateHandler(&EventRecorder::record);
+        QAccessible::setActive(true);
+    }
+    ~EventRecorder()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    }
+    EventRecorder(const EventRecorder &) = delete;
+    EventRecorder &operator=(const EventRecorder &) = delete;
+
+    static QStringList &recorded()
+    {
+        static QStringList events;
+        return events;
+    }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *source = event->accessibleInterface();
+        if (event->type() == QAccessible::Focus && event->object())
+            recorded() << QStringLiteral("focus ") + event->object()->objectName();
+        else if (event->type() == QAccessible::ObjectShow && source
+            && source->role() == QAccessible::Notification)
+            recorded() << QStringLiteral("told ") + source->text(QAccessible::Name).section(u',', 0, 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        else if (event->type() == QAccessible::Announcement)
+            recorded() << QStringLiteral("told ")
+                    + static_cast<QAccessibleAnnouncementEvent *>(event)->message().section(u',', 0, 0);
+#endif
+    }
+};
+
+} // namespace
+
+// What a key or a click changes elsewhere in the window is told once the focus has
+// moved where that key or click moves it, so that a screen reader says it last; the
+// events Qt sends are recorded from the action on, and the text of each told up to
+// its first comma.
+void tst_Accessibility::toldAfterTheFocusMoves_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("events");
+    // The focus passes "?" as the table hides.
+    const QStringList ontoTheCard {"focus hintButton", "focus backButton", "told ferro"};
+    QTest::newRow("Return on iron's cell") << "Return on iron's cell" << ontoTheCard;
+    QTest::newRow("a click on iron's cell") << "a click on iron's cell" << ontoTheCard;
+    QTest::newRow("Space on > from iron") << "Space on > from iron" << QStringList {"told cobalto"};
+    QTest::newRow("Space on < from iron") << "Space on < from iron" << QStringList {"told manganese"};
+    QTest::newRow("Return on the first title")
+        << "Return on the first title"
+        << QStringList {"focus hintButton", "told La tavola periodica degli elementi"};
+    QTest::newRow("Space on cerca") << "Space on cerca" << QStringList {"told Trovato 1 elemento: ferro"};
+}
+
+void tst_Accessibility::toldAfterTheFocusMoves()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, events);
+    auto window = openWindow();
+    if (action == u"Return on iron's cell") {
+        enterCells(window.get(), 26);
+    } else if (action.startsWith(u"Space on ") && action.endsWith(u" from iron")) {
+        openCard(window.get(), 26);
+        control(window.get(), action.contains(u'>') ? "nextButton" : "previousButton")->setFocus();
+    } else if (action == u"Return on the first title") {
+        openTitles(window.get());
+        typeKey(window.get(), Qt::Key_Tab);
+    } else if (action == u"Space on cerca") {
+        typeInto(control(window.get(), "valueBox"), "ferro");
+        control(window.get(), "searchButton")->setFocus();
+    }
+    if (!QAccessible::isActive())
+        QSKIP("Qt sends accessibility events only where a screen reader could listen: the test "
+              "accessibility_events runs this on an X server and a D-Bus session of its own");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    EventRecorder recorder;
+    if (action == u"a click on iron's cell")
+        click(cell(window.get(), 26));
+    else
+        typeKey(window.get(), action.startsWith(u"Space") ? Qt::Key_Space : Qt::Key_Return);
+    QTRY_VERIFY(!EventRecorder::recorded().filter(QRegularExpression("^told ")).isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(EventRecorder::recorded(), events);
 }
 
 // Each "?" tells its hint as it shows, the table's the credit line after it, and the

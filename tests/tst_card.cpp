@@ -56,7 +56,8 @@ void tst_Card::filledForHydrogenAtStartUp()
 {
     auto window = openWindow();
     QVERIFY(!shown(control(window.get(), "cardFrame")));
-    QCOMPARE(cardCaptions(window.get()), rowCaptions(1));
+    QCOMPARE(cardCaptions(window.get()),
+        QStringList({"idrogeno", "1", "H", "1,008", "-1+1", "-259", "-253", "1312", "2,1"}));
     QCOMPARE(control<QFrame>(window.get(), "cardBackground")->palette().color(QPalette::Window),
         QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(thumbLeft(window.get()), 24);
@@ -154,41 +155,85 @@ void tst_Card::labelsBreakLongTextAtBlanks()
     QCOMPARE(lines, 2);
 }
 
+// A row as the card must show it, written out here rather than taken from the
+// catalogue: each value mended so far, its neighbour it was copied from, one row of
+// each category and the rows at the ends. `category` is the colour's code, as in
+// colorOfCategory(); `thumb` the thumb's left pixel.
+struct CardRow {
+    const char *why;
+    int row;
+    int category;
+    int thumb;
+    std::array<const char *, 9> values;
+};
+
 void tst_Card::showsTheRow_data()
 {
     QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("category");
     QTest::addColumn<int>("thumb");
-    QTest::newRow("0 zefirio, by the keys") << 0 << 26;
-    QTest::newRow("1 hydrogen") << 1 << 26;
-    QTest::newRow("6 carbon, no boiling point") << 6 << 38;
-    QTest::newRow("35 bromine, below zero") << 35 << 108;
-    QTest::newRow("86 radon, noble gas") << 86 << 230;
-    QTest::newRow("3 lithium") << 3 << 31;
-    QTest::newRow("87 francium") << 87 << 233;
-    QTest::newRow("26 iron") << 26 << 86;
-    QTest::newRow("57 lanthanum") << 57 << 161;
-    QTest::newRow("109 meitnerium, rightmost") << 109 << 286;
-    QTest::newRow("28 nickel") << 28 << 91;
-    QTest::newRow("39 yttrium") << 39 << 118;
-    QTest::newRow("89 actinium") << 89 << 238;
-    QTest::newRow("45 rhodium") << 45 << 132;
-    QTest::newRow("83 bismuth") << 83 << 223;
-    QTest::newRow("106 seaborgium") << 106 << 278;
-    QTest::newRow("59 praseodymium") << 59 << 166;
-    QTest::newRow("91 protactinium") << 91 << 242;
-    QTest::newRow("99 einsteinium") << 99 << 262;
-    QTest::newRow("103 lawrencium") << 103 << 271;
+    const CardRow rows[] = {
+        {"0 zefirio, by the keys", 0, 4, 26, {"zefirio", "1", "Z", "54", "+100", "0", "0", "100", "0"}},
+        {"1 hydrogen, in the colour of groups 13 to 18", 1, 1, 26,
+            {"idrogeno", "1", "H", "1,008", "-1+1", "-259", "-253", "1312", "2,1"}},
+        {"11 sodium, groups 1 and 2", 11, 2, 50,
+            {"sodio", "11", "Na", "22,99", "+1", "98", "883", "496", "0,9"}},
+        {"26 iron, transition", 26, 3, 86,
+            {"ferro", "26", "Fe", "55,85", "+2+3", "1535", "2750", "759", "1,8"}},
+        {"58 cerium, a lanthanide drawn apart", 58, 4, 163,
+            {"cerio", "58", "Ce", "140,1", "+3+4", "798", "3257", "528", "1,1"}},
+        {"6 carbon, no boiling point", 6, 1, 38,
+            {"carbonio", "6", "C", "12,01", "-4+2+4", "3652", "-", "1086", "2,5"}},
+        {"35 bromine, below zero", 35, 1, 108,
+            {"bromo", "35", "Br", "79,90", "-1+1+5", "-7", "59", "1140", "2,8"}},
+        {"86 radon, noble gas", 86, 1, 230, {"radon", "86", "Rn", "222,0", "-", "-71", "-62", "1037", "-"}},
+        {"3 lithium", 3, 2, 31, {"litio", "3", "Li", "6,941", "+1", "181", "1342", "520", "1,0"}},
+        {"87 francium", 87, 2, 233, {"francio", "87", "Fr", "223,0", "+1", "27", "677", "-", "0,7"}},
+        {"57 lanthanum, in the main grid", 57, 3, 161,
+            {"lantanio", "57", "La", "138,9", "+3", "920", "3454", "538", "1,1"}},
+        {"109 meitnerium, rightmost", 109, 3, 286, {"meitnerio", "109", "Mt", "-", "-", "-", "-", "-", "-"}},
+        {"27 cobalt, whose atomic weight nickel had", 27, 3, 89,
+            {"cobalto", "27", "Co", "58,93", "+2+3", "1495", "2870", "758", "1,8"}},
+        {"28 nickel, its atomic weight mended", 28, 3, 91,
+            {"nichel", "28", "Ni", "58,69", "+2+3", "1453", "2732", "737", "1,8"}},
+        {"39 yttrium, its electronegativity mended", 39, 3, 118,
+            {"ittrio", "39", "Y", "88,91", "+3", "1523", "3337", "616", "1,2"}},
+        {"89 actinium, its ionisation energy mended", 89, 3, 238,
+            {"attinio", "89", "Ac", "227,0", "+3", "1050", "3200", "519", "1,1"}},
+        {"45 rhodium, three values mended", 45, 3, 132,
+            {"rodio", "45", "Rh", "102,9", "+3", "1966", "3727", "720", "2,2"}},
+        {"83 bismuth, its name mended", 83, 1, 223,
+            {"bismuto", "83", "Bi", "209,0", "+3+5", "271", "1560", "703", "1,9"}},
+        {"106 seaborgium, its name mended", 106, 3, 278,
+            {"seaborgio", "106", "Sg", "-", "-", "-", "-", "-", "-"}},
+        {"59 praseodymium, its melting point mended", 59, 4, 166,
+            {"praseodimio", "59", "Pr", "140,9", "+3", "931", "3212", "523", "1,1"}},
+        {"91 protactinium", 91, 4, 242,
+            {"protoattinio", "91", "Pa", "231,0", "+4+5", "1600", "-", "-", "1,5"}},
+        {"99 einsteinium, its name mended", 99, 4, 262,
+            {"einsteinio", "99", "Es", "252,1", "+3", "-", "-", "-", "-"}},
+        {"103 lawrencium", 103, 4, 271, {"laurenzio", "103", "Lr", "260,1", "+3", "-", "-", "-", "-"}},
+    };
+    for (const CardRow &row : rows) {
+        QStringList values;
+        for (const char *value : row.values)
+            values << QString::fromUtf8(value);
+        QTest::newRow(row.why) << row.row << values << row.category << row.thumb;
+    }
 }
 
 void tst_Card::showsTheRow()
 {
     QFETCH(int, row);
+    QFETCH(QStringList, values);
+    QFETCH(int, category);
     QFETCH(int, thumb);
     auto window = openWindow();
     openCard(window.get(), row);
     QCOMPARE(viewShown(window.get()), QString("card"));
-    QCOMPARE(cardCaptions(window.get()), rowCaptions(row));
-    const QColor color = colorOfCategory(catalogue[row].category);
+    QCOMPARE(cardCaptions(window.get()), values);
+    const QColor color = colorOfCategory(category);
     QCOMPARE(control<QFrame>(window.get(), "cardBackground")->palette().color(QPalette::Window), color);
     QCOMPARE(cardColorOnScreen(window.get()), color);
     QCOMPARE(thumbLeft(window.get()), thumb);
@@ -406,36 +451,66 @@ void tst_Card::stepsLieOverTheEndsOfTheBar()
 }
 
 // The pointer rests on a value until its tooltip, the field's name, shows; Escape,
-// pressed and released, hides it, and changes nothing else.
+// tapped or held with `repeats` auto-repeats, through the window to each of the card's
+// buttons, hides it, and changes nothing else: neither its press nor its repeats nor
+// its release step the card from "<". The next Escape on "<" is a key again, which
+// steps back while it is down and forward at its release.
 void tst_Card::escapeHidesAValuesTooltip_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("the name") << "nameValue"
-                              << "Nome";
-    QTest::newRow("the melting point") << "meltingPointValue"
-                                       << "Temperatura di fusione";
-    QTest::newRow("the electronegativity") << "electronegativityValue"
-                                           << "Elettronegatività";
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("repeats");
+    const std::array<std::pair<const char *, const char *>, 3> values = {{
+        {"nameValue", "Nome"},
+        {"meltingPointValue", "Temperatura di fusione"},
+        {"electronegativityValue", "Elettronegatività"},
+    }};
+    for (const auto &[value, tip] : values) {
+        for (const char *focus : {"previousButton", "nextButton", "backButton"}) {
+            QTest::addRow("%s, focus on %s, tapped", value, focus) << value << tip << focus << 0;
+            QTest::addRow("%s, focus on %s, held", value, focus) << value << tip << focus << 3;
+        }
+    }
 }
 
 void tst_Card::escapeHidesAValuesTooltip()
 {
     QFETCH(QString, value);
     QFETCH(QString, tip);
+    QFETCH(QString, focus);
+    QFETCH(int, repeats);
     auto window = openWindow();
     openCard(window.get(), 26);
-    const QString focusBefore = focused();
+    control(window.get(), qPrintable(focus))->setFocus();
     const QStringList before = snapshot(window.get());
     moveOver(control(window.get(), qPrintable(value)));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
-    QTest::keyPress(window->windowHandle(), Qt::Key_Escape);
-    QTest::keyRelease(window->windowHandle(), Qt::Key_Escape);
+    const auto escape = [&window](bool press, bool repeat) {
+        QTest::simulateEvent(
+            window->windowHandle(), press, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+    };
+    escape(true, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
     QTRY_VERIFY(!QToolTip::isVisible());
-    QCOMPARE(focused(), focusBefore);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        escape(false, true);
+        escape(true, true);
+        QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
+    }
+    escape(false, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
+    QCOMPARE(focused(), focus);
     QCOMPARE(snapshot(window.get()), before);
     QCOMPARE(viewShown(window.get()), QString("card"));
+    QCOMPARE(thumbLeft(window.get()), 86);
+
+    control(window.get(), "previousButton")->setFocus();
+    escape(true, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(25));
+    escape(false, false);
+    QCOMPARE(cardCaptions(window.get()), rowCaptions(26));
 }
 
 TAVOLA_TEST_MAIN(tst_Card)

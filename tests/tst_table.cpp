@@ -33,6 +33,8 @@ private slots:
     void enteringStartsOnTheCardsElement();
     void enterAndSpaceOpenWhatAClickOpens_data();
     void enterAndSpaceOpenWhatAClickOpens();
+    void aHeldKeyClicksAtItsRelease_data();
+    void aHeldKeyClicksAtItsRelease();
     void thePointersRedAndTheKeyboardsFrameApart_data();
     void thePointersRedAndTheKeyboardsFrameApart();
     void typingFindsACell_data();
@@ -579,6 +581,48 @@ void tst_Table::enterAndSpaceOpenWhatAClickOpens()
     QCOMPARE(viewShown(window.get()), QString("card"));
     QCOMPARE(cardCaptions(window.get()).at(0), QString("ferro"));
     QCOMPARE(snapshot(window.get()), afterTheClick);
+}
+
+// A key held on the keyboard's cell, as the keyboard sends it through the window (a
+// press, then pairs of release and press flagged as auto-repeats), clicks the cell at
+// its last release and not before: the table shows, unclicked, until the key is let go.
+void tst_Table::aHeldKeyClicksAtItsRelease_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("Return, one repeat") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Return, three repeats") << int(Qt::Key_Return) << 3;
+    QTest::newRow("Enter on the keypad, three repeats") << int(Qt::Key_Enter) << 3;
+    QTest::newRow("Space, one repeat") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Space, three repeats") << int(Qt::Key_Space) << 3;
+}
+
+void tst_Table::aHeldKeyClicksAtItsRelease()
+{
+    QFETCH(int, key);
+    QFETCH(int, repeats);
+    auto window = openWindow();
+    enterCells(window.get(), 1);
+    typeKey(window.get(), Qt::Key_Right);
+    QCOMPARE(focused(), QString("cell2"));
+    QSignalSpy clicks(cell(window.get(), 2)->group(), &QButtonGroup::idClicked);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](bool press, bool repeat) {
+        QTest::simulateEvent(window->windowHandle(), press, key, Qt::NoModifier, text, repeat);
+    };
+    send(true, false);
+    for (int repeat = 1; repeat <= repeats; ++repeat) {
+        send(false, true);
+        QVERIFY2(clicks.isEmpty(), qPrintable(QStringLiteral("clicked at repeat %1").arg(repeat)));
+        send(true, true);
+        QCOMPARE(viewShown(window.get()), QString("table"));
+        QCOMPARE(focused(), QString("cell2"));
+    }
+    QVERIFY(clicks.isEmpty());
+    send(false, false);
+    QCOMPARE(clicks, (QList<QVariantList> {{2}}));
+    QCOMPARE(viewShown(window.get()), QString("card"));
+    QCOMPARE(cardCaptions(window.get()).at(0), QString("elio"));
 }
 
 // Steps, each followed by the cells then red and the cells then framed: "enter"

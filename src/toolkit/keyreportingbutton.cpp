@@ -1,5 +1,7 @@
 #include "toolkit/keyreportingbutton.h"
 
+#include "toolkit/keyrepeat.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -41,8 +43,17 @@ void KeyReportingButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+// A repeat's release that Qt took for the key let go reaches the button as the repeat
+// it is, so that Space does not click before it is let go.
 void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
 {
+    if (!event->isAutoRepeat() && isRepeatsRelease(event)) {
+        QKeyEvent repeat(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+            event->nativeVirtualKey(), event->nativeModifiers(), event->text(), true, event->count());
+        QPushButton::keyReleaseEvent(&repeat);
+        event->setAccepted(repeat.isAccepted());
+        return;
+    }
     if (!movesFocusOrModifies(event) && !event->isAutoRepeat())
         emit keyReleased();
     QPushButton::keyReleaseEvent(event);

@@ -1,5 +1,6 @@
 #include "toolkit/labelbutton.h"
 
+#include "toolkit/keyrepeat.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/widgetlook.h"
 
@@ -222,8 +223,8 @@ void LabelButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// A key held down sends pairs of release and press flagged as auto-repeats, and one
-// plain release at the end.
+// A key held down sends pairs of release and press, auto-repeats, and one plain
+// release at the end.
 void LabelButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (!labelGroup() || !isClickKey(event->key())) {
@@ -231,7 +232,7 @@ void LabelButton::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat() || event->key() != heldKey)
+    if (event->key() != heldKey || isRepeatsRelease(event))
         return;
     heldKey = 0;
     click();

@@ -229,7 +229,7 @@ void Generator::queueSearch(const QWidget *window)
 // few of the keys that move among them, now and then held, on the cells now and then
 // a letter or a digit typed ahead and the end of the typing, the pointer now and then
 // moving over a cell or a title meanwhile, and now and then Return, Enter or Space to
-// open what the keyboard is on.
+// open what the keyboard is on, as often held as not.
 void Generator::queueKeyboardTrip(const QWidget *window)
 {
     const QString view = viewShown(window);
@@ -240,9 +240,9 @@ void Generator::queueKeyboardTrip(const QWidget *window)
     queued_.push_back(keyAction(Kind::press, Qt::Key_Tab));
     queued_.push_back(keyAction(Kind::release, Qt::Key_Tab));
     queued_.push_back(keyAction(Kind::release, Qt::Key_Shift));
-    const auto holdDown = [this](Qt::Key key) {
+    const auto holdDown = [this](Qt::Key key, int heldPercent) {
         queued_.push_back(keyAction(Kind::press, key));
-        for (int repeat = chance(20) ? 1 + int(below(4)) : 0; repeat > 0; --repeat)
+        for (int repeat = chance(heldPercent) ? 1 + int(below(4)) : 0; repeat > 0; --repeat)
             queued_.push_back(keyAction(Kind::repeat, key));
         queued_.push_back(keyAction(Kind::release, key));
     };
@@ -271,11 +271,12 @@ void Generator::queueKeyboardTrip(const QWidget *window)
                 queued_.push_back(reset);
             }
         } else {
-            holdDown(moves[below(moves.size())]);
+            holdDown(moves[below(moves.size())], 20);
         }
     }
+    // Held, half the time, so that a click before the key is let go shows.
     if (chance(40))
-        holdDown(chance(50) ? Qt::Key_Return : chance(50) ? Qt::Key_Space : Qt::Key_Enter);
+        holdDown(chance(50) ? Qt::Key_Return : chance(50) ? Qt::Key_Space : Qt::Key_Enter, 50);
 }
 
 // On the card, or on a cell's card from the table: ">" and then Shift+Tab onto "<"
