@@ -11,12 +11,7 @@
 
 namespace {
 
-// Qt's "Windows" style, with two changes. A drop-down list's wheel changes its entry
-// only while the list has the keyboard focus: a wheel rolled over the window on its
-// way elsewhere passes over the lists, and an unfocused list takes it and does
-// nothing, so that nothing behind it scrolls either.
-//
-// And the style draws its bevels, focus rectangles and checkered tracks one
+// Qt's "Windows" style draws its bevels, focus rectangles and checkered tracks one
 // device pixel at a time, so on a screen of twice the density they come out half as
 // thick and a pixel off their places. None of them holds text. At a whole-number
 // ratio each is drawn at ratio 1 and every pixel of it becomes a square of device
@@ -25,14 +20,6 @@ namespace {
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-        QStyleHintReturn *returned) const override
-    {
-        if (hint == SH_ComboBox_AllowWheelScrolling)
-            return widget && widget->hasFocus();
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget) const override

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     : QComboBox(parent)
@@ -18,6 +19,18 @@ FocusWheelComboBox::FocusWheelComboBox(QWidget *parent, const char *name)
     setFocusPolicy(Qt::StrongFocus);
     uncapTextLength(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &FocusWheelComboBox::textEdited);
+}
+
+// A wheel rolled over the window on its way elsewhere passes over the lists: an
+// unfocused list takes it and does nothing, so no other control scrolls either.
+// (The style's SH_ComboBox_AllowWheelScrolling stops the list alone: from Qt 6.11 the
+// wheel then goes on to the panel behind it.)
+void FocusWheelComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->accept();
 }
 
 // Qt selects the first entry added to an empty list, and shows it.

@@ -1,8 +1,7 @@
-// An editable drop-down list, whose mouse wheel the program's style lets change the
-// entry only while the list has the keyboard focus. Entries stay in the order they
-// were added, typing never completes or adds one, and the text reads back exactly as
-// shown. Qt's activated() says that the user picked an entry, textEdited() that the
-// user edited the text.
+// An editable drop-down list whose mouse wheel changes the entry only while the list
+// has the keyboard focus. Entries stay in the order they were added, typing never
+// completes or adds one, and the text reads back exactly as shown. Qt's activated()
+// says that the user picked an entry, textEdited() that the user edited the text.
 #pragma once
 
 #include <QComboBox>
@@ -22,4 +21,7 @@ public:
 
 signals:
     void textEdited();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
 };
