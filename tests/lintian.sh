@@ -24,12 +24,14 @@ fail() {
 
 report=$(lintian --allow-root --display-info --display-experimental --pedantic "$changes" 2>&1) \
     || fail "lintian:"$'\n'"$report"
+# The notes are compared without the line each names, which moves as the files grow.
 newer_lintian_only="I: tavola source: older-debian-watch-file-standard 4 [debian/watch]
-I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides:6]
+I: tavola source: unused-override newer-standards-version 4.7.4 * [debian/source/lintian-overrides]
 P: tavola source: package-uses-old-debhelper-compat-version 13
-P: tavola source: redundant-priority-optional-field [debian/control:3]
-P: tavola source: redundant-rules-requires-root-no-field [debian/control:17]
+P: tavola source: redundant-priority-optional-field [debian/control]
+P: tavola source: redundant-rules-requires-root-no-field [debian/control]
 N: 0 hints overridden; 1 unused override"
-[[ -z $report || ($report == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
+noted=$(sed 's/:[0-9]*\]$/]/' <<<"$report")
+[[ -z $report || ($noted == "$newer_lintian_only" && $(lintian --version) != "Lintian v2.1"[0-3]*) ]] \
     || fail "lintian ($(lintian --version)):"$'\n'"$report"
 echo "lintian: $(lintian --version) notes nothing about $(basename "$changes")"
