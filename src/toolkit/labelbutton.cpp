@@ -71,22 +71,23 @@ void LabelButton::setAlignment(Qt::Alignment alignment)
 
 // A font set equal to the one a button has still gives it a copy of its own, which
 // the 109 cells would each keep at start-up.
-void LabelButton::setBold(bool bold)
+void LabelButton::setFontFlag(bool (QFont::*flag)() const, void (QFont::*setFlag)(bool), bool on)
 {
-    if (bold == font().bold())
+    if ((font().*flag)() == on)
         return;
     QFont changed = font();
-    changed.setBold(bold);
+    (changed.*setFlag)(on);
     setFont(changed);
+}
+
+void LabelButton::setBold(bool bold)
+{
+    setFontFlag(&QFont::bold, &QFont::setBold, bold);
 }
 
 void LabelButton::setUnderlined(bool underlined)
 {
-    if (underlined == font().underline())
-        return;
-    QFont changed = font();
-    changed.setUnderline(underlined);
-    setFont(changed);
+    setFontFlag(&QFont::underline, &QFont::setUnderline, underlined);
 }
 
 QColor LabelButton::backgroundColor() const

@@ -60,6 +60,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Sets one of the font's flags, leaving an equal font as it is.
+    void setFontFlag(bool (QFont::*flag)() const, void (QFont::*setFlag)(bool), bool on);
+
     // What an outlined text is drawn from, and the text drawn with its ring in the
     // device's pixels, with the place it goes.
     struct OutlineSource {
