@@ -22,7 +22,7 @@ namespace {
 // nothing of its own.
 const QStringList forScreenReadersAlone = {QStringLiteral("searchAnnouncer"),
     QStringLiteral("tableAnnouncer"), QStringLiteral("cardAnnouncer"), QStringLiteral("titlesAnnouncer"),
-    QStringLiteral("articleAnnouncer"), QStringLiteral("propertyListLabel"),
+    QStringLiteral("articleAnnouncer"), QStringLiteral("zoomAnnouncer"), QStringLiteral("propertyListLabel"),
     QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
 
 // The window's controls by name. Qt names some of the parts its widgets are made of;

@@ -32,7 +32,7 @@ QString valueDescription(Field field)
 struct StripButton {
     const char *name;
     QStringView text;
-    QRect place;
+    TwipsRect place;
     QStringView accessibleName;
     QStringView description;
 };
@@ -41,14 +41,13 @@ constexpr StripButton previousRow {"previousButton", u"<", previousButtonPlace, 
     u"Mostra nella scheda l'elemento con il numero atomico precedente"};
 constexpr StripButton nextRow {"nextButton", u">", nextButtonPlace, u"Elemento successivo",
     u"Mostra nella scheda l'elemento con il numero atomico successivo"};
-constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
+constexpr StripButton legendRow {"legendButton", u"?", legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
 template<class Button = QPushButton> Button *stripButton(QWidget *view, const StripButton &row)
 {
     auto *button = new Button(row.text.toString(), view);
     button->setObjectName(QString::fromLatin1(row.name));
-    button->setGeometry(row.place);
     button->setAccessibleName(row.accessibleName.toString());
     button->setAccessibleDescription(row.description.toString());
     return button;
@@ -60,19 +59,14 @@ CardView::CardView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("cardView"));
-    resize(viewSize);
-    auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
-    frame->resize(viewFrameSize);
+    frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
     background
         = filledBox(frame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
-    background->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
     // color show around their text.
     for (const CardField &field : cardFields) {
         auto *value = new Label(frame, field.objectName);
-        value->setGeometry(field.place.pixels());
-        value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
         value->setToolTip(fieldNames[int(field.field)].name.toString());
@@ -94,7 +88,29 @@ CardView::CardView(QWidget *parent)
     connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
     connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
 
+    zoomTo(fullSize);
     fill();
+}
+
+void CardView::zoomTo(int percent)
+{
+    zoom = percent;
+    resize(cardViewSize(percent));
+    frame->resize(viewFrameSize(percent));
+    frame->setTitleFont(captionFont(percent));
+    background->setGeometry(backgroundPlace.pixels(percent));
+    for (const CardField &field : cardFields) {
+        Label *value = values[int(field.field)];
+        value->setGeometry(field.place.pixels(percent));
+        value->setFont(programFont(
+            legendShows ? field.look.legendPoints : field.look.points, field.look.bold, false, percent));
+    }
+    track->setGeometry(trackPlace.pixels(percent));
+    thumb->setGeometry(thumbPlace.pixels(percent));
+    moveThumb();
+    previousButton->setGeometry(previousRow.place.pixels(percent));
+    nextButton->setGeometry(nextRow.place.pixels(percent));
+    legendButton->setGeometry(legendRow.place.pixels(percent));
 }
 
 // "<" and ">" lie over the ends of the bar, which they overlap by a pixel, so that a
@@ -102,9 +118,7 @@ CardView::CardView(QWidget *parent)
 void CardView::makeStrip()
 {
     track = filledBox(this, "track", trackColor, trackColor);
-    track->setGeometry(trackPlace);
     thumb = filledBox(this, "thumb", thumbColor);
-    thumb->setGeometry(thumbPlace.pixels());
     previousButton = stripButton<KeyReportingButton>(this, previousRow);
     nextButton = stripButton(this, nextRow);
     legendButton = stripButton(this, legendRow);
@@ -137,10 +151,16 @@ void CardView::writeValues()
         values[field]->setText(catalogue[current].text(Field(field)));
 }
 
-// Worked out in whole twips, and only then turned into pixels.
 void CardView::placeThumb()
 {
-    thumb->move(twipsToPixels(thumbOrigin + thumbStep * current), thumb->y());
+    thumbRow = current;
+    moveThumb();
+}
+
+// Worked out in whole twips, and only then turned into pixels.
+void CardView::moveThumb()
+{
+    thumb->move(twipsToPixels(thumbOrigin + thumbStep * thumbRow, zoom), thumb->y());
 }
 
 void CardView::stepBack()
@@ -184,8 +204,9 @@ void CardView::showLegend()
     // A second press does not lengthen the time the legend shows.
     if (!legendTimer->isActive())
         legendTimer->start();
+    legendShows = true;
     for (const CardField &field : cardFields) {
-        values[int(field.field)]->setFontSize(field.look.legendPoints);
+        values[int(field.field)]->setFontSize(field.look.legendPoints * zoom / fullSize);
         values[int(field.field)]->setText(field.legend.toString());
     }
     announcer->announce(legendInWords());
@@ -195,8 +216,9 @@ void CardView::showLegend()
 // the press.
 void CardView::hideLegend()
 {
+    legendShows = false;
     for (const CardField &field : cardFields)
-        values[int(field.field)]->setFontSize(field.look.points);
+        values[int(field.field)]->setFontSize(field.look.points * zoom / fullSize);
     writeValues();
     legendTimer->stop();
 }

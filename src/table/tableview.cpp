@@ -71,14 +71,12 @@ constexpr int typeAheadMs = 1000;
 TableView::TableView(QWidget *parent)
     : TitledPanel(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
 {
-    resize(viewFrameSize);
     // The cells' ids in their group are their atomic numbers.
     cellGroup = new LabelButtonGroup(this);
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
-    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
-    grid->setGeometry(gridPlace.pixels());
+    grid = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
     grid->setAccessibleName(QStringLiteral("Tavola periodica"));
     grid->setAccessibleDescription(
         QStringLiteral("Righe: i periodi da 1 a 7, poi le serie dei lantanidi e degli attinidi; "
@@ -89,20 +87,19 @@ TableView::TableView(QWidget *parent)
         cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setGeometry(cellPlace(element).translated(-grid->pos()));
         grid->place(cell, gridPlaces[element].row, accessibleColumn(element));
         cell->setAccessibleName(spokenName(element));
         cells[element] = cell;
         setMarked(element, false);
     }
-    straightLine(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
+    separator = straightLine(this, "separator");
     highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::pointerMoved, this, &TableView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TableView::frameKeyboardCell);
     typeAheadTimer = namedTimer(this, "typeAheadTimer", typeAheadMs);
     connect(typeAheadTimer, &QTimer::timeout, this, &TableView::endTypeAhead);
 
-    hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
+    hint = hiddenNote(this, "tableHint");
     hint->setText(hintText);
     announcer = new Announcer(this, "tableAnnouncer");
     hintTimer = namedTimer(this, "tableHintTimer", tableHintMs);
@@ -110,7 +107,20 @@ TableView::TableView(QWidget *parent)
     connect(hintTimer, &QTimer::timeout, this, &TableView::showCredits);
     connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
 
+    zoomTo(fullSize);
     paintCategories();
+}
+
+void TableView::zoomTo(int percent)
+{
+    resize(viewFrameSize(percent));
+    setTitleFont(captionFont(percent));
+    grid->setGeometry(gridPlace.pixels(percent));
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element]->setGeometry(cellPlace(element, percent).translated(-grid->pos()));
+    placeLine(separator, tableLayout.separatorFrom.pixels(percent), tableLayout.separatorTo.pixels(percent),
+        zoomed(separatorWidth, percent));
+    hint->setGeometry(tableLayout.hint.pixels(percent));
 }
 
 QList<QWidget *> TableView::tabOrder() const

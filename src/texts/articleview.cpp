@@ -20,20 +20,26 @@ const QString hintText = QStringLiteral("Leggi questi articoli per approfondire 
 ArticleView::ArticleView(QWidget *parent)
     : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
-    resize(viewFrameSize);
     title = new Label(this, "articleTitle");
-    title->setFont(captionFont());
     title->setTextColor(titleRed);
-    title->move(articleLayout.title.pixels());
     title->setText(QStringLiteral("Titolo"));
-    title->adjustSize();
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
-    articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
     hintTimer = namedTimer(this, "articleHintTimer", textsHintMs);
     announcer = new Announcer(this, "articleAnnouncer");
     connect(hintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
+    zoomTo(fullSize);
+}
+
+void ArticleView::zoomTo(int percent)
+{
+    resize(viewFrameSize(percent));
+    setTitleFont(captionFont(percent));
+    title->setFont(captionFont(percent));
+    title->move(articleLayout.title.pixels(percent));
+    title->adjustSize();
+    articleBox->setGeometry(articleLayout.box.pixels(percent));
 }
 
 QWidget *ArticleView::box() const

@@ -18,6 +18,8 @@ public:
 
     void open(int article);
     void showHint();
+    // Places and sizes everything again, the fonts included, at the zoom.
+    void zoomTo(int percent);
 
     QWidget *box() const;
 

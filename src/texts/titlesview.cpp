@@ -23,7 +23,6 @@ constexpr QColor black(0x00, 0x00, 0x00);
 TitlesView::TitlesView(QWidget *parent)
     : TitledPanel(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
 {
-    resize(viewFrameSize);
     // The titles' ids in their group are the articles' indexes.
     auto *titleGroup = new LabelButtonGroup(this);
     connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
@@ -33,23 +32,37 @@ TitlesView::TitlesView(QWidget *parent)
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
         titleGroup->addButton(title, article);
-        title->setFont(captionFont());
-        title->move(titleCorner(article));
         title->setText(QString::fromUtf8(articles[article].title));
-        title->adjustSize();
-        // Titles stand one under the other with no gap, so the pointer passes from
-        // one straight to the next.
-        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
     }
     highlight = new Highlight(titleGroup, this, 0);
     connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
-    hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    hint = hiddenNote(this, "titlesHint");
     announcer = new Announcer(this, "titlesAnnouncer");
     hintTimer = namedTimer(this, "titlesHintTimer", textsHintMs);
     connect(hintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
+    zoomTo(fullSize);
+}
+
+void TitlesView::zoomTo(int percent)
+{
+    resize(viewFrameSize(percent));
+    setTitleFont(captionFont(percent));
+    for (int article = 0; article < articleCount; ++article) {
+        LabelButton *title = titles[article];
+        // The font keeps the underline the keyboard gives it.
+        QFont font = captionFont(percent);
+        font.setUnderline(title->underlined());
+        title->setFont(font);
+        title->move(titleCorner(article, percent));
+        title->adjustSize();
+        // Titles stand one under the other with no gap, so the pointer passes from
+        // one straight to the next.
+        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight, percent));
+    }
+    hint->setGeometry(titlesLayout.hint.pixels(percent));
 }
 
 void TitlesView::paintBlack()

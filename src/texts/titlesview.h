@@ -26,6 +26,8 @@ public:
 
     // The titles as one stop, in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
+    // Places and sizes everything again, the fonts included, at the zoom.
+    void zoomTo(int percent);
 
 signals:
     void articleChosen(int article);

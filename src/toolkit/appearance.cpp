@@ -101,10 +101,10 @@ void applyProgramLook()
     QApplication::setFont(programFont(defaultPoints));
 }
 
-QFont programFont(double points, bool bold, bool italic)
+QFont programFont(double points, bool bold, bool italic, int percent)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * percent / fullSize);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -2,9 +2,8 @@
 // below gets them.
 #pragma once
 
-#include "toolkit/twips.h"
-
 #include <QColor>
+#include <QPoint>
 
 class QFrame;
 class QWidget;
@@ -14,6 +13,9 @@ class QWidget;
 // style, in whole pixels on a dense screen.
 QFrame *filledBox(QWidget *parent, const char *name, const QColor &fill, const QColor &border = QColor());
 
-// A straight line, vertical or horizontal, `width` pixels wide, in the palette's text
-// colour, its pixels centred on the path from one end to the other.
-QFrame *straightLine(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width);
+// A straight line, vertical or horizontal, in the palette's text colour, which
+// placeLine() puts in its place.
+QFrame *straightLine(QWidget *parent, const char *name);
+// Puts the line on the path from one end to the other, in pixels, `width` pixels wide
+// with its pixels centred on the path.
+void placeLine(QFrame *line, QPoint from, QPoint to, int width);

@@ -1,5 +1,7 @@
 #include "toolkit/titledpanel.h"
 
+#include "toolkit/zoom.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,6 +16,12 @@ TitledPanel::TitledPanel(QWidget *parent, const char *name, const QString &title
     setMouseTracking(true);
     // A screen reader names the frame by the title it draws.
     setAccessibleName(title);
+}
+
+void TitledPanel::setTitleFont(const QFont &font)
+{
+    titleFont_ = font;
+    update();
 }
 
 void TitledPanel::mouseMoveEvent(QMouseEvent *event)
@@ -36,8 +44,8 @@ void TitledPanel::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_FrameGroupBox, &border, &painter, this);
 
     // The title interrupts the top edge, with a blank either side.
-    constexpr int titleLeft = 8;
-    constexpr int blank = 2;
+    const int titleLeft = zoomedFor(this, 8);
+    const int blank = zoomedFor(this, 2);
     const int titleWidth = metrics.horizontalAdvance(title_);
     painter.fillRect(
         titleLeft - blank, 0, titleWidth + 2 * blank, metrics.height(), palette().color(QPalette::Window));

@@ -11,6 +11,7 @@ public:
     TitledPanel(QWidget *parent, const char *name, const QString &title, const QFont &titleFont);
 
     QString title() const { return title_; }
+    void setTitleFont(const QFont &font);
 
 signals:
     void mouseMoved();
