@@ -152,6 +152,13 @@ QStringList search(
 void tick(const QWidget *window, const char *timerName,
     std::source_location where = std::source_location::current());
 
+// Where a label or a label button draws its text, in the window, in pixels.
+QRect textPlace(const QLabel *label);
+QRect textPlace(const LabelButton *button);
+// Where the window draws text, with a pixel to spare around it: text is drawn at
+// each screen's own density, so its edges differ from one ratio to the other.
+QRegion textAreas(const QWidget *window);
+
 // The color of the window's pixel at a point, as grabbed from the screen.
 QColor pixel(QWidget *window, QPoint inWindow);
 

@@ -97,7 +97,6 @@ void CardView::zoomTo(int percent)
     zoom = percent;
     resize(cardViewSize(percent));
     frame->resize(viewFrameSize(percent));
-    frame->setTitleFont(captionFont(percent));
     background->setGeometry(backgroundPlace.pixels(percent));
     for (const CardField &field : cardFields) {
         Label *value = values[int(field.field)];

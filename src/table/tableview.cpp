@@ -114,7 +114,6 @@ TableView::TableView(QWidget *parent)
 void TableView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
-    setTitleFont(captionFont(percent));
     grid->setGeometry(gridPlace.pixels(percent));
     for (int element = 1; element <= lastElement; ++element)
         cells[element]->setGeometry(cellPlace(element, percent).translated(-grid->pos()));

@@ -35,10 +35,9 @@ ArticleView::ArticleView(QWidget *parent)
 void ArticleView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
-    setTitleFont(captionFont(percent));
-    title->setFont(captionFont(percent));
+    zoom = percent;
     title->move(articleLayout.title.pixels(percent));
-    title->adjustSize();
+    sizeTitle();
     articleBox->setGeometry(articleLayout.box.pixels(percent));
 }
 
@@ -50,10 +49,19 @@ QWidget *ArticleView::box() const
 void ArticleView::open(int article)
 {
     title->setText(QString::fromUtf8(articles[article].title));
-    title->adjustSize();
+    sizeTitle();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
     announcer->announce(title->text());
+}
+
+// As large as its text at the window's own size, enlarged, unless the text at the
+// zoom takes more.
+void ArticleView::sizeTitle()
+{
+    const QSize ownSize = QFontMetrics(captionFont()).size(Qt::TextSingleLine, title->text());
+    title->setFont(captionFont(zoom));
+    title->resize(zoomed(ownSize, zoom).expandedTo(title->sizeHint()));
 }
 
 void ArticleView::showHint()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/titledpanel.h"
+#include "toolkit/twips.h"
 
 #include <QString>
 
@@ -25,6 +26,7 @@ public:
 
 private:
     void hideHint();
+    void sizeTitle();
 
     Label *title = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
@@ -32,5 +34,6 @@ private:
     Announcer *announcer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
+    int zoom = fullSize;
     QString savedArticle;
 };

@@ -49,18 +49,21 @@ TitlesView::TitlesView(QWidget *parent)
 void TitlesView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
-    setTitleFont(captionFont(percent));
     for (int article = 0; article < articleCount; ++article) {
         LabelButton *title = titles[article];
         // The font keeps the underline the keyboard gives it.
-        QFont font = captionFont(percent);
+        QFont font = captionFont();
         font.setUnderline(title->underlined());
         title->setFont(font);
+        const int ownWidth = title->sizeHint().width();
+        font.setPointSizeF(font.pointSizeF() * percent / fullSize);
+        title->setFont(font);
         title->move(titleCorner(article, percent));
-        title->adjustSize();
+        // As wide as at the window's own size, enlarged, unless the text takes more.
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
-        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight, percent));
+        title->resize(std::max(zoomed(ownWidth, percent), title->sizeHint().width()),
+            twipsToPixels(titlesLayout.titleHeight, percent));
     }
     hint->setGeometry(titlesLayout.hint.pixels(percent));
 }

@@ -190,6 +190,11 @@ void MainWindow::zoomTo(int percent)
     const QPoint corner = frameGeometry().topLeft();
     zoom_ = fitting;
     setZoomOf(this, zoom_);
+    // Qt's controls keep some of the style's lengths until told that the style changed.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(control, &styleChange);
+    }
     setFont(programFont(defaultPoints, false, false, zoom_));
     table->zoomTo(zoom_);
     search->zoomTo(zoom_);

@@ -5,6 +5,8 @@
 // whatever has the focus, up to the largest step that fits on the screen.
 #pragma once
 
+#include "toolkit/twips.h"
+
 #include <QWidget>
 
 #include <array>
@@ -47,7 +49,7 @@ private:
     void showHint();
 
     View shown = View::table;
-    int zoom_ = 100;
+    int zoom_ = fullSize;
     // What a wheel turned with Ctrl has turned since its last step, in eighths of a
     // degree: a fine-grained wheel steps once per notch's worth.
     int wheelTurned = 0;
