@@ -170,9 +170,14 @@ void tst_Zoom::keysZoomWhateverHasTheFocus()
     QFETCH(QString, key);
     auto window = openWindow();
     openView(window.get(), view);
-    // The comparison list shows for a numeric property only.
-    if (focus == u"comparisonList")
+    // The comparison list shows for a numeric property only. Once the property list's
+    // drop-down has closed, a desktop makes the window active again, and the offscreen
+    // platform leaves that to the test.
+    if (focus == u"comparisonList") {
         choose(control<QComboBox>(window.get(), "propertyList"), QStringLiteral("Peso atomico"));
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    }
     if (focus.startsWith(u"cell"))
         enterCells(window.get(), 26);
     else if (focus.startsWith(u"title"))
@@ -323,8 +328,10 @@ void tst_Zoom::wheelWithCtrlZooms()
     QFETCH(bool, focusThere);
     auto window = openWindow();
     openView(window.get(), view);
-    if (over == u"comparisonList")
+    if (over == u"comparisonList") {
         choose(control<QComboBox>(window.get(), "propertyList"), QStringLiteral("Peso atomico"));
+        QTRY_VERIFY(window->isActiveWindow());
+    }
     QWidget *under = over.isEmpty() ? nullptr : control(window.get(), qPrintable(over));
     if (focusThere)
         under->setFocus(Qt::MouseFocusReason);
@@ -427,7 +434,21 @@ void tst_Zoom::sameWindowBackAtFullSize()
         window->zoomTo(step);
         window->zoomTo(100);
         QCOMPARE(placesOfEverything(window.get(), 1), placesBefore);
-        QVERIFY2(window->grab().toImage() == before, qPrintable(QStringLiteral("after %1 %").arg(step)));
+        const QImage after = window->grab().toImage();
+        QRect differ;
+        for (int y = 0; y < std::min(after.height(), before.height()); ++y)
+            for (int x = 0; x < std::min(after.width(), before.width()); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    differ |= QRect(x, y, 1, 1);
+        const QWidget *under = differ.isEmpty() ? nullptr : window->childAt(differ.center());
+        QVERIFY2(after == before,
+            qPrintable(QStringLiteral("after %1 %: pixels differ within %2,%3 %4x%5 (%6)")
+                           .arg(step)
+                           .arg(differ.x())
+                           .arg(differ.y())
+                           .arg(differ.width())
+                           .arg(differ.height())
+                           .arg(under ? under->objectName() : QString())));
     }
 }
 

@@ -143,13 +143,21 @@ private:
     void atOwnSize(const QStyleOption *option, const QWidget *widget, const Work &work) const
     {
         const int times = wholeZoomFor(widget);
-        if (times == 1 || !option) {
+        if (times == 1 || !option || !inWholeSteps(option->rect, times)) {
             work(option);
             return;
         }
         workingAtOwnSize = true;
         withShrunk(option, times, work);
         workingAtOwnSize = false;
+    }
+
+    // A rectangle that the zoom made from one at the window's own size; another,
+    // such as a label sized to its text, has no such size to go back to.
+    static bool inWholeSteps(const QRect &rect, int times)
+    {
+        return rect.x() % times == 0 && rect.y() % times == 0 && rect.width() % times == 0
+            && rect.height() % times == 0;
     }
 
     static int shrunkLine(int width, int times) { return width > 0 ? std::max(1, width / times) : 0; }
@@ -198,8 +206,8 @@ private:
         const qreal ratio = toDevice.m11();
         const bool wholeRatio
             = toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio && ratio == std::floor(ratio);
-        const int times = wholeZoomFor(widget);
         const QRect rect = option->rect;
+        const int times = inWholeSteps(rect, wholeZoomFor(widget)) ? wholeZoomFor(widget) : 1;
         if (!wholeRatio || ratio * times <= 1 || rect.isEmpty()) {
             draw(painter, option);
             return;

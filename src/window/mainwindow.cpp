@@ -190,11 +190,6 @@ void MainWindow::zoomTo(int percent)
     const QPoint corner = frameGeometry().topLeft();
     zoom_ = fitting;
     setZoomOf(this, zoom_);
-    // Qt's controls keep some of the style's lengths until told that the style changed.
-    for (QWidget *control : findChildren<QWidget *>()) {
-        QEvent styleChange(QEvent::StyleChange);
-        QApplication::sendEvent(control, &styleChange);
-    }
     setFont(programFont(defaultPoints, false, false, zoom_));
     table->zoomTo(zoom_);
     search->zoomTo(zoom_);
@@ -202,6 +197,12 @@ void MainWindow::zoomTo(int percent)
     titles->zoomTo(zoom_);
     article->zoomTo(zoom_);
     placeControls();
+    // Qt's controls keep some of the style's lengths, such as their frames' widths,
+    // until told that the style changed; they work them out on their new sizes.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(control, &styleChange);
+    }
     keepOnScreen(corner);
 }
 
