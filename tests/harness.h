@@ -200,8 +200,8 @@ QString articleText(const QWidget *window);
 
 // The texts of the "?" help and the card's legend, written out here rather than taken
 // from the program.
-inline const QString tableHintText
-    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+inline const QString tableHintText = QStringLiteral("Seleziona un elemento per vederne le caratteristiche "
+                                                    "oppure attua una ricerca mirata. Zoom: Ctrl++ Ctrl+-");
 inline const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
 inline const QString titlesHintText = QStringLiteral("Seleziona un argomento per approfondirlo");
 inline const QString articleHintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");

@@ -83,7 +83,9 @@ constexpr Control value(const CardField &field)
 inline constexpr auto controls = [] {
     constexpr std::array<Control, 7> before = {{
         {Kind::note, "tableHint", tableFrame, tableLayout.hint.pixels(),
-            "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata", false},
+            "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata. Zoom: "
+            "Ctrl++ Ctrl+-",
+            false},
         {Kind::list, "propertyList", searchPanel, searchLayout.propertyList.pixels(), "Nome"},
         {Kind::lineBox, "valueBox", searchPanel, searchLayout.valueBox.pixels()},
         {Kind::list, "comparisonList", searchPanel, searchLayout.comparisonList.pixels(), "Uguale a", false},

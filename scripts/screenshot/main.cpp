@@ -6,9 +6,9 @@
 //   build/screenshot docs/finestra@2x.png 2
 //   build/screenshot card.png 1 card
 //   build/screenshot docs/finestra-200.png 1 table 200
-// The views: table (as it opens), card (the card of iron), legend (that card with its
-// legend showing), titles, article (the first article), marks (the table after three
-// searches by name) and keyboard (the table with the keyboard on a cell).
+// The views: table (as it opens), hint (the table with its hint showing), card (the
+// card of iron), legend (that card with its legend showing), titles, article (the first article), marks (the
+// table after three searches by name) and keyboard (the table with the keyboard on a cell).
 #include "window/application.h"
 #include "window/mainwindow.h"
 
@@ -53,6 +53,8 @@ bool bringUp(MainWindow &window, const QString &view)
         clickOn(named(window, QStringLiteral("cell26")));
         if (view == QLatin1String("legend"))
             clickOn(named(window, QStringLiteral("legendButton")));
+    } else if (view == QLatin1String("hint")) {
+        clickOn(named(window, QStringLiteral("hintButton")));
     } else if (view == QLatin1String("titles") || view == QLatin1String("article")) {
         clickOn(named(window, QStringLiteral("textsButton")));
         if (view == QLatin1String("article"))
@@ -81,8 +83,8 @@ bool bringUp(MainWindow &window, const QString &view)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || argc > 5) {
-        qWarning(
-            "usage: screenshot FILE.png [RATIO [table|card|legend|titles|article|marks|keyboard [ZOOM]]]");
+        qWarning("usage: screenshot FILE.png [RATIO [table|hint|card|legend|titles|article|marks|keyboard "
+                 "[ZOOM]]]");
         return 2;
     }
     // The offscreen platform's one screen is 800 by 600 pixels, where the window

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString hintText
-    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+const QString hintText = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua "
+                                        "una ricerca mirata. Zoom: Ctrl++ Ctrl+-");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
 
 // "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione": the
