@@ -3,6 +3,7 @@
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/widgetlook.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
@@ -147,4 +148,34 @@ void LabelButton::paintFrame()
     const QRegion frame = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));
     for (const QRect &part : frame)
         painter.fillRect(part, frameColor_);
+}
+
+void LabelButton::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+// The release goes to the button that the press went to: the click is a release over it.
+void LabelButton::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+// Qt's buttons press on Space and move among their group with the arrow keys: a label
+// button's keys mean what its group makes of them.
+void LabelButton::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+void LabelButton::keyReleaseEvent(QKeyEvent *event)
+{
+    QWidget::keyReleaseEvent(event);
 }
