@@ -17,7 +17,7 @@ class KeyReportingButton;
 class Label;
 class QFrame;
 class QPushButton;
-class QTimer;
+class TimedNote;
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -57,8 +57,8 @@ private:
 
     QFrame *background = nullptr;
     std::array<Label *, fieldCount> values {};
-    QTimer *legendTimer = nullptr;
     Announcer *announcer = nullptr;
+    TimedNote *legendNote = nullptr;
 
     QFrame *track = nullptr;
     QFrame *thumb = nullptr;

@@ -22,6 +22,7 @@ class Label;
 class LabelButton;
 class LabelButtonGroup;
 class QTimer;
+class TimedNote;
 
 class TableView : public TitledPanel {
     Q_OBJECT
@@ -63,6 +64,6 @@ private:
     QTimer *typeAheadTimer = nullptr;
     Label *hint = nullptr;
     Announcer *announcer = nullptr;
-    QTimer *hintTimer = nullptr;
-    QTimer *creditTimer = nullptr;
+    TimedNote *hintNote = nullptr;
+    TimedNote *creditNote = nullptr;
 };
