@@ -6,8 +6,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/namedtimer.h"
 #include "toolkit/shapes.h"
+#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgetlook.h"
@@ -75,8 +75,8 @@ CardView::CardView(QWidget *parent)
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    legendTimer = namedTimer(this, "legendTimer", legendMs);
     announcer = new Announcer(this, "cardAnnouncer");
+    legendNote = new TimedNote(this, "legendTimer", legendMs, announcer);
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
@@ -86,7 +86,7 @@ CardView::CardView(QWidget *parent)
     connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
     connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
     connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
-    connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
+    connect(legendNote, &TimedNote::ended, this, &CardView::hideLegend);
 
     zoomTo(fullSize);
     fill();
@@ -200,15 +200,12 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    // A second press does not lengthen the time the legend shows.
-    if (!legendTimer->isActive())
-        legendTimer->start();
     legendShows = true;
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints * zoom / fullSize);
         values[int(field.field)]->setText(field.legend.toString());
     }
-    announcer->announce(legendInWords());
+    legendNote->show(legendInWords());
 }
 
 // Shows the element on the card at the timeout, which a step may have changed since
@@ -219,7 +216,6 @@ void CardView::hideLegend()
     for (const CardField &field : cardFields)
         values[int(field.field)]->setFontSize(field.look.points * zoom / fullSize);
     writeValues();
-    legendTimer->stop();
 }
 
 // A key held on "<" steps back at each auto-repeat without a word: the element is told

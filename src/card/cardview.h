@@ -18,7 +18,7 @@ class Label;
 class QFrame;
 class TitledPanel;
 class QPushButton;
-class QTimer;
+class TimedNote;
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -61,8 +61,8 @@ private:
     TitledPanel *frame = nullptr;
     QFrame *background = nullptr;
     std::array<Label *, fieldCount> values {};
-    QTimer *legendTimer = nullptr;
     Announcer *announcer = nullptr;
+    TimedNote *legendNote = nullptr;
 
     QFrame *track = nullptr;
     QFrame *thumb = nullptr;

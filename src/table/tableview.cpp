@@ -12,6 +12,7 @@
 #include "toolkit/labelbuttontable.h"
 #include "toolkit/namedtimer.h"
 #include "toolkit/shapes.h"
+#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -102,10 +103,10 @@ TableView::TableView(QWidget *parent)
     hint = hiddenNote(this, "tableHint");
     hint->setText(hintText);
     announcer = new Announcer(this, "tableAnnouncer");
-    hintTimer = namedTimer(this, "tableHintTimer", tableHintMs);
-    creditTimer = namedTimer(this, "creditTimer", creditMs);
-    connect(hintTimer, &QTimer::timeout, this, &TableView::showCredits);
-    connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
+    hintNote = new TimedNote(this, "tableHintTimer", tableHintMs, announcer);
+    creditNote = new TimedNote(this, "creditTimer", creditMs, announcer);
+    connect(hintNote, &TimedNote::ended, this, &TableView::showCredits);
+    connect(creditNote, &TimedNote::ended, this, &TableView::hideHint);
 
     zoomTo(fullSize);
     paintCategories();
@@ -217,25 +218,18 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    // A second press does not lengthen the time the hint shows.
-    if (!hintTimer->isActive())
-        hintTimer->start();
     hint->setText(hintText);
     hint->show();
-    announcer->announce(hintText);
+    hintNote->show(hintText);
 }
 
 void TableView::showCredits()
 {
     hint->setText(creditText);
-    announcer->announce(creditText);
-    hintTimer->stop();
-    if (!creditTimer->isActive())
-        creditTimer->start();
+    creditNote->show(creditText);
 }
 
 void TableView::hideHint()
 {
     hint->hide();
-    creditTimer->stop();
 }

@@ -24,6 +24,7 @@ class LabelButtonGroup;
 class LabelButtonTable;
 class QFrame;
 class QTimer;
+class TimedNote;
 
 class TableView : public TitledPanel {
     Q_OBJECT
@@ -69,6 +70,6 @@ private:
     QFrame *separator = nullptr;
     Label *hint = nullptr;
     Announcer *announcer = nullptr;
-    QTimer *hintTimer = nullptr;
-    QTimer *creditTimer = nullptr;
+    TimedNote *hintNote = nullptr;
+    TimedNote *creditNote = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
-#include "toolkit/namedtimer.h"
 #include "toolkit/readonlytextedit.h"
+#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -26,9 +26,9 @@ ArticleView::ArticleView(QWidget *parent)
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = namedTimer(this, "articleHintTimer", textsHintMs);
     announcer = new Announcer(this, "articleAnnouncer");
-    connect(hintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
+    hintNote = new TimedNote(this, "articleHintTimer", textsHintMs, announcer);
+    connect(hintNote, &TimedNote::ended, this, &ArticleView::hideHint);
     zoomTo(fullSize);
 }
 
@@ -66,15 +66,12 @@ void ArticleView::sizeTitle()
 
 void ArticleView::showHint()
 {
-    // A second press does not lengthen the time the hint shows.
-    if (!hintTimer->isActive())
-        hintTimer->start();
     // A second press while the hint shows keeps the article saved at the first.
     if (!hintShows)
         savedArticle = articleBox->toPlainText();
     articleBox->setPlainText(hintText);
     hintShows = true;
-    announcer->announce(hintText);
+    hintNote->show(hintText);
 }
 
 // An article opened while the hint showed has replaced the hint already, and stays.
@@ -83,5 +80,4 @@ void ArticleView::hideHint()
     if (hintShows)
         articleBox->setPlainText(savedArticle);
     hintShows = false;
-    hintTimer->stop();
 }

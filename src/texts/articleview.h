@@ -10,7 +10,7 @@
 class Announcer;
 class Label;
 class ReadOnlyTextEdit;
-class QTimer;
+class TimedNote;
 
 class ArticleView : public TitledPanel {
     Q_OBJECT
@@ -30,8 +30,8 @@ private:
 
     Label *title = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
-    QTimer *hintTimer = nullptr;
     Announcer *announcer = nullptr;
+    TimedNote *hintNote = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
     int zoom = fullSize;

@@ -7,7 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
-#include "toolkit/namedtimer.h"
+#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -41,8 +41,8 @@ TitlesView::TitlesView(QWidget *parent)
 
     hint = hiddenNote(this, "titlesHint");
     announcer = new Announcer(this, "titlesAnnouncer");
-    hintTimer = namedTimer(this, "titlesHintTimer", textsHintMs);
-    connect(hintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
+    hintNote = new TimedNote(this, "titlesHintTimer", textsHintMs, announcer);
+    connect(hintNote, &TimedNote::ended, this, &TitlesView::hideHint);
     zoomTo(fullSize);
 }
 
@@ -117,16 +117,12 @@ void TitlesView::underlineKeyboardTitle(int underlined)
 
 void TitlesView::showHint()
 {
-    // A second press does not lengthen the time the hint shows.
-    if (!hintTimer->isActive())
-        hintTimer->start();
     hint->show();
     hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
-    announcer->announce(hint->text());
+    hintNote->show(hint->text());
 }
 
 void TitlesView::hideHint()
 {
     hint->hide();
-    hintTimer->stop();
 }

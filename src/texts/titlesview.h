@@ -15,7 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
-class QTimer;
+class TimedNote;
 
 class TitlesView : public TitledPanel {
     Q_OBJECT
@@ -45,5 +45,5 @@ private:
     Highlight *highlight = nullptr;
     Label *hint = nullptr;
     Announcer *announcer = nullptr;
-    QTimer *hintTimer = nullptr;
+    TimedNote *hintNote = nullptr;
 };
