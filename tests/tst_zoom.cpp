@@ -132,6 +132,8 @@ private slots:
     void screenReaderHearsTheZoom();
     void everythingWhereTwiceTheDensityHasIt_data();
     void everythingWhereTwiceTheDensityHasIt();
+    void keyboardFrameGrowsWithTheZoom_data();
+    void keyboardFrameGrowsWithTheZoom();
     void sameWindowBackAtFullSize_data();
     void sameWindowBackAtFullSize();
     void samePixelsAsTwiceTheDensity_data();
@@ -412,6 +414,33 @@ void tst_Zoom::everythingWhereTwiceTheDensityHasIt()
     }
     zoomed->zoomTo(200);
     QCOMPARE(placesOfEverything(zoomed.get(), 1), placesOfEverything(atFull.get(), 2));
+}
+
+void tst_Zoom::keyboardFrameGrowsWithTheZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("thickness");
+    for (const auto &[zoom, thickness] :
+        {std::pair {100, 2}, {125, 3}, {150, 3}, {200, 4}, {250, 5}, {300, 6}, {400, 8}})
+        QTest::addRow("%d %%", zoom) << zoom << thickness;
+}
+
+// The frame of the keyboard's cell is two pixels wide at 100 %, and as much wider as
+// the zoom: counted down from the top edge of aluminium, above its symbol.
+void tst_Zoom::keyboardFrameGrowsWithTheZoom()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, thickness);
+    auto window = openWindow();
+    window->zoomTo(zoom);
+    enterCells(window.get(), 13);
+    QCOMPARE(focused(), QString("cell13"));
+    const QRect place = placeInWindow(cell(window.get(), 13));
+    const QImage drawn = window->grab().toImage();
+    int framed = 0;
+    while (framed < place.height() && drawn.pixelColor(place.center().x(), place.top() + framed) == Qt::black)
+        ++framed;
+    QCOMPARE(framed, thickness);
 }
 
 void tst_Zoom::sameWindowBackAtFullSize_data()
