@@ -484,8 +484,13 @@ void tst_Zoom::sameWindowBackAtFullSize()
 void tst_Zoom::samePixelsAsTwiceTheDensity_data()
 {
     QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("ratio");
     for (const char *view : {"table", "card", "legend", "titles", "article", "marks", "keyboard"})
-        QTest::newRow(view) << view;
+        QTest::addRow("%s", view) << view << 1;
+    // The zoom and the screen's density multiply: 200 % at twice the density draws
+    // what four times the density draws.
+    for (const char *view : {"table", "card"})
+        QTest::addRow("%s at twice the density", view) << view << 2;
 }
 
 // Drawn at 200 %, the window shows the pixels of the window at twice the density
@@ -495,10 +500,12 @@ void tst_Zoom::samePixelsAsTwiceTheDensity()
 {
     SKIP_WITHOUT_CHILD_PROCESSES();
     QFETCH(QString, view);
+    QFETCH(int, ratio);
     QVERIFY(directory.isValid());
-    const QImage dense = screenshot(QStringLiteral(SCREENSHOT_TOOL), directory, view, 2);
-    const QImage zoomed = screenshot(QStringLiteral(SCREENSHOT_TOOL), directory, view, 1, 200);
-    QCOMPARE(zoomed.size(), dense.size());
+    const QImage dense = screenshot(QStringLiteral(SCREENSHOT_TOOL), directory, view, 2 * ratio);
+    const QImage zoomed = screenshot(QStringLiteral(SCREENSHOT_TOOL), directory, view, ratio, 200);
+    QCOMPARE(zoomed.size(), 2 * ratio * sizeAt(100));
+    QCOMPARE(dense.size(), zoomed.size());
     // Where the window draws text: the marks and the keyboard's frame change none of it.
     auto window = openWindow();
     const bool legend = view == u"legend";
@@ -517,17 +524,18 @@ void tst_Zoom::samePixelsAsTwiceTheDensity()
             if (dense.pixel(x, y) == zoomed.pixel(x, y))
                 continue;
             ++differing;
-            if (text.contains(QPoint(x, y)))
+            const QPoint inWindow(x / ratio, y / ratio);
+            if (text.contains(inWindow))
                 continue;
-            const QWidget *under = window->childAt(x, y);
+            const QWidget *under = window->childAt(inWindow);
             wrong << QStringLiteral("%1,%2 (%3) %4 against %5")
                          .arg(x)
                          .arg(y)
                          .arg(under ? under->objectName() : QStringLiteral("mainWindow"),
                              QColor(zoomed.pixel(x, y)).name(), QColor(dense.pixel(x, y)).name());
         }
-    qInfo("%s: %d of %d pixels differ, %lld of them outside text", qPrintable(view), differing,
-        int(dense.width() * dense.height()), wrong.size());
+    qInfo("%s at ratio %d: %d of %d pixels differ, %lld of them outside text", qPrintable(view), ratio,
+        differing, int(dense.width() * dense.height()), wrong.size());
     QVERIFY2(wrong.isEmpty(),
         qPrintable(
             QStringLiteral("%1 pixels differ, first %2").arg(wrong.size()).arg(wrong.mid(0, 8).join("; "))));
