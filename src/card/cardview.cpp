@@ -23,8 +23,16 @@ namespace {
 QString valueDescription(Field field)
 {
     const QString name = fieldNames[int(field)].name.toString();
-    const QStringView unit = unitInWords(field);
+    const QString unit = unitInWords(field);
     return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
+}
+
+// The field's name as the legend writes it, with its unit or scale after it.
+QString legendCaption(const CardField &field)
+{
+    const Measure *measure = fieldNames[int(field.field)].measure;
+    const QString caption = field.legend.toString();
+    return measure ? QStringLiteral("%1 (%2)").arg(caption, measure->written) : caption;
 }
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
@@ -183,7 +191,7 @@ void CardView::showLegend()
 {
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
-        values[int(field.field)]->setText(field.legend.toString());
+        values[int(field.field)]->setText(legendCaption(field));
     }
     legendNote->show(legendInWords());
 }
