@@ -27,7 +27,6 @@ QString valueDescription(Field field)
     return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
 }
 
-// The field's name as the legend writes it, with its unit or scale after it.
 QString legendCaption(const CardField &field)
 {
     const Measure *measure = fieldNames[int(field.field)].measure;
@@ -138,7 +137,6 @@ void CardView::fill()
     setPaletteColor(cardBackground, QPalette::Window, categoryColor(catalogue[current].category));
 }
 
-// The nine texts of the current row, as the catalogue stores them.
 void CardView::writeValues()
 {
     for (int field = 0; field < fieldCount; ++field)

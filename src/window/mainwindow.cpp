@@ -69,7 +69,6 @@ void orderTabs(const QList<QWidget *> &order)
         control->setFocusPolicy(Qt::NoFocus);
 }
 
-// A window of one fixed size, with a title and a close button only.
 constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
