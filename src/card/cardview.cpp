@@ -6,8 +6,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/shapes.h"
-#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgetlook.h"
@@ -23,8 +23,15 @@ namespace {
 QString valueDescription(Field field)
 {
     const QString name = fieldNames[int(field)].name.toString();
-    const QStringView unit = unitInWords(field);
+    const QString unit = unitInWords(field);
     return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
+}
+
+QString legendCaption(const CardField &field)
+{
+    const Measure *measure = fieldNames[int(field.field)].measure;
+    const QString caption = field.legend.toString();
+    return measure ? QStringLiteral("%1 (%2)").arg(caption, measure->written) : caption;
 }
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
@@ -61,16 +68,16 @@ CardView::CardView(QWidget *parent)
 {
     setObjectName(QStringLiteral("cardView"));
     resize(viewSize);
-    auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
-    frame->resize(viewFrameSize);
-    background
-        = filledBox(frame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
-    background->setGeometry(backgroundPlace.pixels());
+    auto *cardFrame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
+    cardFrame->resize(viewFrameSize);
+    cardBackground = filledBox(
+        cardFrame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
+    cardBackground->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
     // color show around their text.
     for (const CardField &field : cardFields) {
-        auto *value = new Label(frame, field.objectName);
+        auto *value = new Label(cardFrame, field.objectName);
         value->setGeometry(field.place.pixels());
         value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
@@ -81,8 +88,8 @@ CardView::CardView(QWidget *parent)
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    announcer = new Announcer(this, "cardAnnouncer");
-    legendNote = new TimedNote(this, "legendTimer", legendMs, announcer);
+    cardAnnouncer = new Announcer(this, "cardAnnouncer");
+    legendTimer = new NoteTimer(this, "legendTimer", legendMs, cardAnnouncer);
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
@@ -92,7 +99,7 @@ CardView::CardView(QWidget *parent)
     connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
     connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
     connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
-    connect(legendNote, &TimedNote::ended, this, &CardView::hideLegend);
+    connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
 
     fill();
 }
@@ -127,10 +134,9 @@ void CardView::fill()
 {
     emit elementShown(current);
     writeValues();
-    setPaletteColor(background, QPalette::Window, categoryColor(catalogue[current].category));
+    setPaletteColor(cardBackground, QPalette::Window, categoryColor(catalogue[current].category));
 }
 
-// The nine texts of the current row, as the catalogue stores them.
 void CardView::writeValues()
 {
     for (int field = 0; field < fieldCount; ++field)
@@ -183,9 +189,9 @@ void CardView::showLegend()
 {
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
-        values[int(field.field)]->setText(field.legend.toString());
+        values[int(field.field)]->setText(legendCaption(field));
     }
-    legendNote->show(legendInWords());
+    legendTimer->show(legendInWords());
 }
 
 // Shows the element on the card at the timeout, which a step may have changed since
@@ -201,5 +207,5 @@ void CardView::hideLegend()
 // as the key is let go, and a screen reader hears only where the card has come to.
 void CardView::announceElement()
 {
-    announcer->announce(elementInWords(catalogue[current]));
+    cardAnnouncer->announce(elementInWords(catalogue[current]));
 }

@@ -5,8 +5,8 @@
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -21,19 +21,19 @@ ArticleView::ArticleView(QWidget *parent)
     : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
     resize(viewFrameSize);
-    title = new Label(this, "articleTitle");
-    title->setFont(captionFont());
-    title->setTextColor(titleRed);
-    title->move(articleLayout.title.pixels());
-    title->setText(QStringLiteral("Titolo"));
-    title->adjustSize();
+    articleTitle = new Label(this, "articleTitle");
+    articleTitle->setFont(captionFont());
+    articleTitle->setTextColor(titleRed);
+    articleTitle->move(articleLayout.title.pixels());
+    articleTitle->setText(QStringLiteral("Titolo"));
+    articleTitle->adjustSize();
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
     articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    announcer = new Announcer(this, "articleAnnouncer");
-    hintNote = new TimedNote(this, "articleHintTimer", textsHintMs, announcer);
-    connect(hintNote, &TimedNote::ended, this, &ArticleView::hideHint);
+    articleAnnouncer = new Announcer(this, "articleAnnouncer");
+    articleHintTimer = new NoteTimer(this, "articleHintTimer", textsHintMs, articleAnnouncer);
+    connect(articleHintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -43,11 +43,11 @@ QWidget *ArticleView::box() const
 
 void ArticleView::open(int article)
 {
-    title->setText(QString::fromUtf8(articles[article].title));
-    title->adjustSize();
+    articleTitle->setText(QString::fromUtf8(articles[article].title));
+    articleTitle->adjustSize();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
-    announcer->announce(title->text());
+    articleAnnouncer->announce(articleTitle->text());
 }
 
 void ArticleView::showHint()
@@ -57,7 +57,7 @@ void ArticleView::showHint()
         savedArticle = articleBox->toPlainText();
     articleBox->setPlainText(hintText);
     hintShows = true;
-    hintNote->show(hintText);
+    articleHintTimer->show(hintText);
 }
 
 // An article opened while the hint showed has replaced the hint already, and stays.

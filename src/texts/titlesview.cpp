@@ -7,7 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
-#include "toolkit/timednote.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -46,10 +46,10 @@ TitlesView::TitlesView(QWidget *parent)
     connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
-    hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
-    announcer = new Announcer(this, "titlesAnnouncer");
-    hintNote = new TimedNote(this, "titlesHintTimer", textsHintMs, announcer);
-    connect(hintNote, &TimedNote::ended, this, &TitlesView::hideHint);
+    titlesHint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    titlesAnnouncer = new Announcer(this, "titlesAnnouncer");
+    titlesHintTimer = new NoteTimer(this, "titlesHintTimer", textsHintMs, titlesAnnouncer);
+    connect(titlesHintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
@@ -101,12 +101,12 @@ void TitlesView::underlineKeyboardTitle(int underlined)
 
 void TitlesView::showHint()
 {
-    hint->show();
-    hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
-    hintNote->show(hint->text());
+    titlesHint->show();
+    titlesHint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
+    titlesHintTimer->show(titlesHint->text());
 }
 
 void TitlesView::hideHint()
 {
-    hint->hide();
+    titlesHint->hide();
 }
