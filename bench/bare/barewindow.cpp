@@ -91,8 +91,8 @@ BareWindow::BareWindow()
         cell->setTextColor(plainLook.text);
         cell->setGeometry(cellPlace(element));
     }
-    placeLine(straightLine(holders[layout::tableFrame], "separator"), tableLayout.separatorFrom.pixels(),
-        tableLayout.separatorTo.pixels(), separatorWidth);
+    placeLine(straightLine(holders[layout::tableFrame], "separator"), tableLayout.separatorFrom,
+        tableLayout.separatorTo, separatorWidth, fullSize);
 
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(holders[layout::titlesFrame], QStringLiteral("title%1").arg(article));

@@ -6,8 +6,8 @@
 #include "toolkit/appearance.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/shapes.h"
-#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgetlook.h"
@@ -23,8 +23,15 @@ namespace {
 QString valueDescription(Field field)
 {
     const QString name = fieldNames[int(field)].name.toString();
-    const QStringView unit = unitInWords(field);
+    const QString unit = unitInWords(field);
     return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
+}
+
+QString legendCaption(const CardField &field)
+{
+    const Measure *measure = fieldNames[int(field.field)].measure;
+    const QString caption = field.legend.toString();
+    return measure ? QStringLiteral("%1 (%2)").arg(caption, measure->written) : caption;
 }
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
@@ -59,14 +66,14 @@ CardView::CardView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("cardView"));
-    frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
-    background
-        = filledBox(frame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
+    cardFrame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
+    cardBackground = filledBox(
+        cardFrame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
 
     // Made after the background, so they lie on it; being transparent, they let its
     // color show around their text.
     for (const CardField &field : cardFields) {
-        auto *value = new Label(frame, field.objectName);
+        auto *value = new Label(cardFrame, field.objectName);
         value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
         value->setToolTip(fieldNames[int(field.field)].name.toString());
@@ -75,8 +82,8 @@ CardView::CardView(QWidget *parent)
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    announcer = new Announcer(this, "cardAnnouncer");
-    legendNote = new TimedNote(this, "legendTimer", legendMs, announcer);
+    cardAnnouncer = new Announcer(this, "cardAnnouncer");
+    legendTimer = new NoteTimer(this, "legendTimer", legendMs, cardAnnouncer);
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
@@ -86,7 +93,7 @@ CardView::CardView(QWidget *parent)
     connect(previousButton, &KeyReportingButton::keyPressed, this, &CardView::keyStepBack);
     connect(previousButton, &KeyReportingButton::keyReleased, this, &CardView::keyStepForward);
     connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
-    connect(legendNote, &TimedNote::ended, this, &CardView::hideLegend);
+    connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
 
     zoomTo(fullSize);
     fill();
@@ -96,8 +103,8 @@ void CardView::zoomTo(int percent)
 {
     zoom = percent;
     resize(cardViewSize(percent));
-    frame->resize(viewFrameSize(percent));
-    background->setGeometry(backgroundPlace.pixels(percent));
+    cardFrame->resize(viewFrameSize(percent));
+    cardBackground->setGeometry(backgroundPlace.pixels(percent));
     for (const CardField &field : cardFields) {
         Label *value = values[int(field.field)];
         value->setGeometry(field.place.pixels(percent));
@@ -140,10 +147,9 @@ void CardView::fill()
 {
     emit elementShown(current);
     writeValues();
-    setPaletteColor(background, QPalette::Window, categoryColor(catalogue[current].category));
+    setPaletteColor(cardBackground, QPalette::Window, categoryColor(catalogue[current].category));
 }
 
-// The nine texts of the current row, as the catalogue stores them.
 void CardView::writeValues()
 {
     for (int field = 0; field < fieldCount; ++field)
@@ -203,9 +209,9 @@ void CardView::showLegend()
     legendShows = true;
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints * zoom / fullSize);
-        values[int(field.field)]->setText(field.legend.toString());
+        values[int(field.field)]->setText(legendCaption(field));
     }
-    legendNote->show(legendInWords());
+    legendTimer->show(legendInWords());
 }
 
 // Shows the element on the card at the timeout, which a step may have changed since
@@ -222,5 +228,5 @@ void CardView::hideLegend()
 // as the key is let go, and a screen reader hears only where the card has come to.
 void CardView::announceElement()
 {
-    announcer->announce(elementInWords(catalogue[current]));
+    cardAnnouncer->announce(elementInWords(catalogue[current]));
 }

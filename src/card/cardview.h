@@ -18,7 +18,7 @@ class Label;
 class QFrame;
 class TitledPanel;
 class QPushButton;
-class TimedNote;
+class NoteTimer;
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -58,11 +58,11 @@ private:
     // The legend shows in place of the values.
     bool legendShows = false;
 
-    TitledPanel *frame = nullptr;
-    QFrame *background = nullptr;
+    TitledPanel *cardFrame = nullptr;
+    QFrame *cardBackground = nullptr;
     std::array<Label *, fieldCount> values {};
-    Announcer *announcer = nullptr;
-    TimedNote *legendNote = nullptr;
+    Announcer *cardAnnouncer = nullptr;
+    NoteTimer *legendTimer = nullptr;
 
     QFrame *track = nullptr;
     QFrame *thumb = nullptr;

@@ -7,7 +7,6 @@
 
 namespace {
 
-// The run of cells that the element's cell stands in.
 const GridRun &runOf(int element)
 {
     return *std::find_if(periodicGrid.begin(), periodicGrid.end(),

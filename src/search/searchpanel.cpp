@@ -30,7 +30,7 @@ SearchPanel::SearchPanel(QWidget *parent)
     resetButton->setObjectName(QStringLiteral("resetButton"));
     searchButton = new QPushButton(QStringLiteral("cerca"), this);
     searchButton->setObjectName(QStringLiteral("searchButton"));
-    announcer = new Announcer(this, "searchAnnouncer");
+    searchAnnouncer = new Announcer(this, "searchAnnouncer");
     zoomTo(fullSize);
 
     for (const FieldName &property : fieldNames)
@@ -80,7 +80,7 @@ void SearchPanel::search()
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
     emit found(result.found);
     if (!result.found.empty())
-        announcer->announce(foundInWords(catalogue, result.found));
+        searchAnnouncer->announce(foundInWords(catalogue, result.found));
     if (result.outcome == Outcome::notANumber)
         showMessage(window(),
             QStringLiteral("Il valore scritto non è un numero.\n"

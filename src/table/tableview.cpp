@@ -11,8 +11,8 @@
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttontable.h"
 #include "toolkit/namedtimer.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/shapes.h"
-#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -77,18 +77,18 @@ TableView::TableView(QWidget *parent)
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
-    grid = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
-    grid->setAccessibleName(QStringLiteral("Tavola periodica"));
-    grid->setAccessibleDescription(
+    cellTable = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
+    cellTable->setAccessibleName(QStringLiteral("Tavola periodica"));
+    cellTable->setAccessibleDescription(
         QStringLiteral("Righe: i periodi da 1 a 7, poi le serie dei lantanidi e degli attinidi; "
                        "colonne: i gruppi da 1 a 18"));
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new LabelButton(grid, QStringLiteral("cell%1").arg(element));
+        auto *cell = new LabelButton(cellTable, QStringLiteral("cell%1").arg(element));
         cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        grid->place(cell, gridPlaces[element].row, accessibleColumn(element));
+        cellTable->place(cell, gridPlaces[element].row, accessibleColumn(element));
         cell->setAccessibleName(spokenName(element));
         cells[element] = cell;
         setMarked(element, false);
@@ -100,13 +100,13 @@ TableView::TableView(QWidget *parent)
     typeAheadTimer = namedTimer(this, "typeAheadTimer", typeAheadMs);
     connect(typeAheadTimer, &QTimer::timeout, this, &TableView::endTypeAhead);
 
-    hint = hiddenNote(this, "tableHint");
-    hint->setText(hintText);
-    announcer = new Announcer(this, "tableAnnouncer");
-    hintNote = new TimedNote(this, "tableHintTimer", tableHintMs, announcer);
-    creditNote = new TimedNote(this, "creditTimer", creditMs, announcer);
-    connect(hintNote, &TimedNote::ended, this, &TableView::showCredits);
-    connect(creditNote, &TimedNote::ended, this, &TableView::hideHint);
+    tableHint = hiddenNote(this, "tableHint");
+    tableHint->setText(hintText);
+    tableAnnouncer = new Announcer(this, "tableAnnouncer");
+    tableHintTimer = new NoteTimer(this, "tableHintTimer", tableHintMs, tableAnnouncer);
+    creditTimer = new NoteTimer(this, "creditTimer", creditMs, tableAnnouncer);
+    connect(tableHintTimer, &QTimer::timeout, this, &TableView::showCredits);
+    connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
 
     zoomTo(fullSize);
     paintCategories();
@@ -115,12 +115,11 @@ TableView::TableView(QWidget *parent)
 void TableView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
-    grid->setGeometry(gridPlace.pixels(percent));
+    cellTable->setGeometry(gridPlace.pixels(percent));
     for (int element = 1; element <= lastElement; ++element)
-        cells[element]->setGeometry(cellPlace(element, percent).translated(-grid->pos()));
-    placeLine(separator, tableLayout.separatorFrom.pixels(percent), tableLayout.separatorTo.pixels(percent),
-        zoomed(separatorWidth, percent));
-    hint->setGeometry(tableLayout.hint.pixels(percent));
+        cells[element]->setGeometry(cellPlace(element, percent).translated(-cellTable->pos()));
+    placeLine(separator, tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth, percent);
+    tableHint->setGeometry(tableLayout.hint.pixels(percent));
 }
 
 QList<QWidget *> TableView::tabOrder() const
@@ -218,18 +217,18 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    hint->setText(hintText);
-    hint->show();
-    hintNote->show(hintText);
+    tableHint->setText(hintText);
+    tableHint->show();
+    tableHintTimer->show(hintText);
 }
 
 void TableView::showCredits()
 {
-    hint->setText(creditText);
-    creditNote->show(creditText);
+    tableHint->setText(creditText);
+    creditTimer->show(creditText);
 }
 
 void TableView::hideHint()
 {
-    hint->hide();
+    tableHint->hide();
 }

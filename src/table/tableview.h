@@ -24,7 +24,7 @@ class LabelButtonGroup;
 class LabelButtonTable;
 class QFrame;
 class QTimer;
-class TimedNote;
+class NoteTimer;
 
 class TableView : public TitledPanel {
     Q_OBJECT
@@ -59,7 +59,7 @@ private:
 
     // The view makes its cells and says what a screen reader reads of them.
     LabelButtonGroup *cellGroup = nullptr;
-    LabelButtonTable *grid = nullptr;
+    LabelButtonTable *cellTable = nullptr;
     std::array<LabelButton *, catalogueRows> cells {}; // 1 to 109
     // Which cell the pointer and the keyboard are on, and which shows in red.
     Highlight *highlight = nullptr;
@@ -68,8 +68,8 @@ private:
     QString typed;
     QTimer *typeAheadTimer = nullptr;
     QFrame *separator = nullptr;
-    Label *hint = nullptr;
-    Announcer *announcer = nullptr;
-    TimedNote *hintNote = nullptr;
-    TimedNote *creditNote = nullptr;
+    Label *tableHint = nullptr;
+    Announcer *tableAnnouncer = nullptr;
+    NoteTimer *tableHintTimer = nullptr;
+    NoteTimer *creditTimer = nullptr;
 };

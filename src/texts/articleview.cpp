@@ -5,8 +5,8 @@
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/readonlytextedit.h"
-#include "toolkit/timednote.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -20,15 +20,15 @@ const QString hintText = QStringLiteral("Leggi questi articoli per approfondire 
 ArticleView::ArticleView(QWidget *parent)
     : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
-    title = new Label(this, "articleTitle");
-    title->setTextColor(titleRed);
-    title->setText(QStringLiteral("Titolo"));
+    articleTitle = new Label(this, "articleTitle");
+    articleTitle->setTextColor(titleRed);
+    articleTitle->setText(QStringLiteral("Titolo"));
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    announcer = new Announcer(this, "articleAnnouncer");
-    hintNote = new TimedNote(this, "articleHintTimer", textsHintMs, announcer);
-    connect(hintNote, &TimedNote::ended, this, &ArticleView::hideHint);
+    articleAnnouncer = new Announcer(this, "articleAnnouncer");
+    articleHintTimer = new NoteTimer(this, "articleHintTimer", textsHintMs, articleAnnouncer);
+    connect(articleHintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
     zoomTo(fullSize);
 }
 
@@ -36,7 +36,7 @@ void ArticleView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
     zoom = percent;
-    title->move(articleLayout.title.pixels(percent));
+    articleTitle->move(articleLayout.title.pixels(percent));
     sizeTitle();
     articleBox->setGeometry(articleLayout.box.pixels(percent));
 }
@@ -48,20 +48,20 @@ QWidget *ArticleView::box() const
 
 void ArticleView::open(int article)
 {
-    title->setText(QString::fromUtf8(articles[article].title));
+    articleTitle->setText(QString::fromUtf8(articles[article].title));
     sizeTitle();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
-    announcer->announce(title->text());
+    articleAnnouncer->announce(articleTitle->text());
 }
 
 // As large as its text at the window's own size, enlarged, unless the text at the
 // zoom takes more.
 void ArticleView::sizeTitle()
 {
-    const QSize ownSize = QFontMetrics(captionFont()).size(Qt::TextSingleLine, title->text());
-    title->setFont(captionFont(zoom));
-    title->resize(zoomed(ownSize, zoom).expandedTo(title->sizeHint()));
+    const QSize ownSize = QFontMetrics(captionFont()).size(Qt::TextSingleLine, articleTitle->text());
+    articleTitle->setFont(captionFont(zoom));
+    articleTitle->resize(zoomed(ownSize, zoom).expandedTo(articleTitle->sizeHint()));
 }
 
 void ArticleView::showHint()
@@ -71,7 +71,7 @@ void ArticleView::showHint()
         savedArticle = articleBox->toPlainText();
     articleBox->setPlainText(hintText);
     hintShows = true;
-    hintNote->show(hintText);
+    articleHintTimer->show(hintText);
 }
 
 // An article opened while the hint showed has replaced the hint already, and stays.

@@ -10,7 +10,7 @@
 class Announcer;
 class Label;
 class ReadOnlyTextEdit;
-class TimedNote;
+class NoteTimer;
 
 class ArticleView : public TitledPanel {
     Q_OBJECT
@@ -28,10 +28,10 @@ private:
     void hideHint();
     void sizeTitle();
 
-    Label *title = nullptr;
+    Label *articleTitle = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
-    Announcer *announcer = nullptr;
-    TimedNote *hintNote = nullptr;
+    Announcer *articleAnnouncer = nullptr;
+    NoteTimer *articleHintTimer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
     int zoom = fullSize;

@@ -7,7 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
-#include "toolkit/timednote.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -39,10 +39,10 @@ TitlesView::TitlesView(QWidget *parent)
     connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
-    hint = hiddenNote(this, "titlesHint");
-    announcer = new Announcer(this, "titlesAnnouncer");
-    hintNote = new TimedNote(this, "titlesHintTimer", textsHintMs, announcer);
-    connect(hintNote, &TimedNote::ended, this, &TitlesView::hideHint);
+    titlesHint = hiddenNote(this, "titlesHint");
+    titlesAnnouncer = new Announcer(this, "titlesAnnouncer");
+    titlesHintTimer = new NoteTimer(this, "titlesHintTimer", textsHintMs, titlesAnnouncer);
+    connect(titlesHintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
     zoomTo(fullSize);
 }
 
@@ -65,7 +65,7 @@ void TitlesView::zoomTo(int percent)
         title->resize(std::max(zoomed(ownWidth, percent), title->sizeHint().width()),
             twipsToPixels(titlesLayout.titleHeight, percent));
     }
-    hint->setGeometry(titlesLayout.hint.pixels(percent));
+    titlesHint->setGeometry(titlesLayout.hint.pixels(percent));
 }
 
 void TitlesView::paintBlack()
@@ -117,12 +117,12 @@ void TitlesView::underlineKeyboardTitle(int underlined)
 
 void TitlesView::showHint()
 {
-    hint->show();
-    hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
-    hintNote->show(hint->text());
+    titlesHint->show();
+    titlesHint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
+    titlesHintTimer->show(titlesHint->text());
 }
 
 void TitlesView::hideHint()
 {
-    hint->hide();
+    titlesHint->hide();
 }

@@ -15,7 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
-class TimedNote;
+class NoteTimer;
 
 class TitlesView : public TitledPanel {
     Q_OBJECT
@@ -43,7 +43,7 @@ private:
     std::array<LabelButton *, articleCount> titles {};
     // Which title the pointer and the keyboard are on.
     Highlight *highlight = nullptr;
-    Label *hint = nullptr;
-    Announcer *announcer = nullptr;
-    TimedNote *hintNote = nullptr;
+    Label *titlesHint = nullptr;
+    Announcer *titlesAnnouncer = nullptr;
+    NoteTimer *titlesHintTimer = nullptr;
 };

@@ -19,7 +19,6 @@ class LabelButton : public LabelLook<QAbstractButton> {
 public:
     LabelButton(QWidget *parent, const QString &name);
 
-    // The group it was added to, if any.
     LabelButtonGroup *labelGroup() const;
 
     // As QLabel's: left and centred vertically unless set.
@@ -30,7 +29,6 @@ public:
     void setBold(bool bold);
     bool underlined() const { return font().underline(); }
     void setUnderlined(bool underlined);
-    // The palette's window colour.
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor &color);
 
@@ -57,7 +55,6 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    // Sets one of the font's flags, leaving an equal font as it is.
     void setFontFlag(bool (QFont::*flag)() const, void (QFont::*setFlag)(bool), bool on);
 
     // What an outlined text is drawn from, and the text drawn with its ring in the

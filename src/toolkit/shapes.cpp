@@ -35,12 +35,11 @@ QFrame *straightLine(QWidget *parent, const char *name)
     return line;
 }
 
-void placeLine(QFrame *line, QPoint from, QPoint to, int width)
+void placeLine(QFrame *line, TwipsPoint from, TwipsPoint to, int width, int percent)
 {
-    const QRect path = QRect(from, to).normalized();
+    const QRect path = QRect(from.pixels(), to.pixels()).normalized();
     const int before = width / 2;
-    if (path.width() == 1)
-        line->setGeometry(path.left() - before, path.top(), width, path.height() - 1);
-    else
-        line->setGeometry(path.left(), path.top() - before, path.width() - 1, width);
+    const QRect place = path.width() == 1 ? QRect(path.left() - before, path.top(), width, path.height() - 1)
+                                          : QRect(path.left(), path.top() - before, path.width() - 1, width);
+    line->setGeometry(zoomed(place, percent));
 }

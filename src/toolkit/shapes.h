@@ -2,8 +2,9 @@
 // below gets them.
 #pragma once
 
+#include "toolkit/twips.h"
+
 #include <QColor>
-#include <QPoint>
 
 class QFrame;
 class QWidget;
@@ -16,6 +17,7 @@ QFrame *filledBox(QWidget *parent, const char *name, const QColor &fill, const Q
 // A straight line, vertical or horizontal, in the palette's text colour, which
 // placeLine() puts in its place.
 QFrame *straightLine(QWidget *parent, const char *name);
-// Puts the line on the path from one end to the other, in pixels, `width` pixels wide
-// with its pixels centred on the path.
-void placeLine(QFrame *line, QPoint from, QPoint to, int width);
+// Puts the line on the path from one end to the other, `width` pixels wide with its
+// pixels centred on the path, at the window's own size, and then enlarges it by the
+// zoom, as thick as the zoom makes two pixels.
+void placeLine(QFrame *line, TwipsPoint from, TwipsPoint to, int width, int percent);

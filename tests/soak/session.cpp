@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "toolkit/twips.h"
+
 #include "actiontext.h"
 #include "harness.h"
 #include "reference.h"
@@ -519,17 +521,25 @@ void Session::checkTitles(QStringList &problems)
         problems << QStringLiteral("%1 titles are red").arg(reds);
 }
 
-// That the screen shows the cells' colors too, at the middle of a cell's top edge,
-// above its symbol and clear of the separator along the left edge of some.
+// That the screen shows the cells' colors too: in the row of pixels just under the
+// keyboard's frame (two pixels wide at 100 %, and as much wider as the zoom), above
+// the symbol, some pixel of each cell has its background colour; a marked symbol's
+// ring, or the separator along the left edge of some cells, may cover the others.
 void Session::checkScreen(QStringList &problems)
 {
     const QImage screen = window()->grab().toImage();
+    const int inside = zoomed(2, model_.zoom());
     for (int row = 1; row <= lastElement; ++row) {
         const QColor back = controls_.cells[row]->backgroundColor();
         const QRect place = placeInWindow(controls_.cells[row]);
-        const QColor drawn = screen.pixelColor(place.center().x(), place.top() + place.height() / 8);
-        if (drawn != back)
-            problems << QStringLiteral("cell %1 shows %2 for %3").arg(row).arg(drawn.name(), back.name());
+        bool shown = false;
+        for (int x = place.left(); x <= place.right() && !shown; ++x)
+            shown = screen.pixelColor(x, place.top() + inside) == back;
+        if (!shown)
+            problems << QStringLiteral("cell %1 shows %2 for %3")
+                            .arg(row)
+                            .arg(screen.pixelColor(place.topLeft() + QPoint(inside, inside)).name(),
+                                back.name());
     }
 }
 
