@@ -141,6 +141,9 @@ private slots:
     void listsReadOutWhatTheyShow();
     void cardLabelsReadTheirValuesAndNameTheirFields();
     void framesAreNamedByTheirCaptions();
+    void theWindowReadsAsAWindow();
+    void aSwitchOfViewsIsTold_data();
+    void aSwitchOfViewsIsTold();
     void onlyCellsAndTitlesOnScreenOfferThePress_data();
     void onlyCellsAndTitlesOnScreenOfferThePress();
     void pressingOpensWhatAClickOpens_data();
@@ -491,6 +494,46 @@ void tst_Accessibility::framesAreNamedByTheirCaptions()
     QCOMPARE(name(window.get()), QString("Tavola degli elementi"));
 }
 
+// A window, which AT-SPI calls a frame, rather than a plain part of one.
+void tst_Accessibility::theWindowReadsAsAWindow()
+{
+    auto window = openWindow();
+    QCOMPARE(reader(window.get())->role(), QAccessible::Window);
+    QCOMPARE(reader(window.get())->parent()->role(), QAccessible::Application);
+}
+
+// Leaving a view for the titles or the table tells which has come; the window tells
+// nothing as it opens. The card and the article tell what they show.
+void tst_Accessibility::aSwitchOfViewsIsTold_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("told");
+    const QString titlesShown = QStringLiteral("È mostrato l'elenco dei testi");
+    const QString titlesAgain = QStringLiteral("È di nuovo mostrato l'elenco dei testi");
+    const QString tableAgain = QStringLiteral("È di nuovo mostrata la tavola periodica");
+    QTest::newRow("Testi on the table") << "table"
+                                        << "textsButton" << titlesShown;
+    QTest::newRow("Tavola on the titles") << "titles"
+                                          << "textsButton" << tableAgain;
+    QTest::newRow("Indietro on the card") << "card"
+                                          << "backButton" << tableAgain;
+    QTest::newRow("Indietro on the article") << "article"
+                                             << "backButton" << titlesAgain;
+}
+
+void tst_Accessibility::aSwitchOfViewsIsTold()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(QString, told);
+    auto window = openWindow();
+    QCOMPARE(toldBy(window.get(), "windowAnnouncer"), QString());
+    openView(window.get(), from);
+    click(control(window.get(), qPrintable(button)));
+    QCOMPARE(toldBy(window.get(), "windowAnnouncer"), told);
+}
+
 void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
 {
     QTest::addColumn<QString>("view");
@@ -771,7 +814,8 @@ void tst_Accessibility::theCardTellsItsElement()
 }
 
 // While a key is held on "<", the card steps back at each auto-repeat and tells
-// nothing; the release tells where it has come to.
+// nothing; the release steps forward, Return's click as it is let go steps back
+// again, and the card tells where it has come to.
 void tst_Accessibility::aKeyHeldOnPreviousIsToldAsItIsLetGo()
 {
     auto window = openWindow();
@@ -786,8 +830,8 @@ void tst_Accessibility::aKeyHeldOnPreviousIsToldAsItIsLetGo()
     QCOMPARE(toldBy(window.get(), "cardAnnouncer"), cobaltTold);
     QCOMPARE(cardCaptions(window.get()).first(), QString("vanadio"));
     releaseKey(Qt::Key_Return);
-    QCOMPARE(cardCaptions(window.get()).first(), QString("cromo"));
-    QVERIFY(toldBy(window.get(), "cardAnnouncer").startsWith(QStringLiteral("cromo, numero atomico 24, ")));
+    QCOMPARE(cardCaptions(window.get()).first(), QString("vanadio"));
+    QVERIFY(toldBy(window.get(), "cardAnnouncer").startsWith(QStringLiteral("vanadio, numero atomico 23, ")));
 }
 
 namespace {
@@ -854,6 +898,11 @@ void tst_Accessibility::toldAfterTheFocusMoves_data()
         << "Return on the first title"
         << QStringList {"focus hintButton", "told La tavola periodica degli elementi"};
     QTest::newRow("Space on cerca") << "Space on cerca" << QStringList {"told Trovato 1 elemento: ferro"};
+    QTest::newRow("Return on Indietro of the card")
+        << "Return on Indietro of the card"
+        << QStringList {"focus valueBox", "told È di nuovo mostrata la tavola periodica"};
+    QTest::newRow("Return on Testi") << "Return on Testi"
+                                     << QStringList {"told È mostrato l'elenco dei testi"};
 }
 
 void tst_Accessibility::toldAfterTheFocusMoves()
@@ -872,6 +921,11 @@ void tst_Accessibility::toldAfterTheFocusMoves()
     } else if (action == u"Space on cerca") {
         typeInto(control(window.get(), "valueBox"), "ferro");
         control(window.get(), "searchButton")->setFocus();
+    } else if (action == u"Return on Indietro of the card") {
+        openCard(window.get(), 26);
+        control(window.get(), "backButton")->setFocus();
+    } else if (action == u"Return on Testi") {
+        control(window.get(), "textsButton")->setFocus();
     }
     if (!QAccessible::isActive())
         QSKIP("Qt sends accessibility events only where a screen reader could listen: the test "

@@ -22,8 +22,8 @@ namespace {
 // nothing of its own.
 const QStringList forScreenReadersAlone = {QStringLiteral("searchAnnouncer"),
     QStringLiteral("tableAnnouncer"), QStringLiteral("cardAnnouncer"), QStringLiteral("titlesAnnouncer"),
-    QStringLiteral("articleAnnouncer"), QStringLiteral("propertyListLabel"),
-    QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
+    QStringLiteral("articleAnnouncer"), QStringLiteral("windowAnnouncer"),
+    QStringLiteral("propertyListLabel"), QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
 
 // The window's controls by name. Qt names some of the parts its widgets are made of;
 // those come with the widget.
