@@ -142,6 +142,7 @@ private slots:
     void cardLabelsReadTheirValuesAndNameTheirFields();
     void framesAreNamedByTheirCaptions();
     void theWindowReadsAsAWindow();
+    void theTitlesAreAList();
     void aSwitchOfViewsIsTold_data();
     void aSwitchOfViewsIsTold();
     void onlyCellsAndTitlesOnScreenOfferThePress_data();
@@ -198,8 +199,10 @@ void tst_Accessibility::cellsNameTheirElements_data()
         6, 8);
 }
 
-// A cell reads as a cell of the table, in its period's row and its group's column
-// (a lanthanide's or an actinide's in the column it is drawn in), and can be pressed.
+// A cell is a button, which takes the focus and can be pressed, held by a cell of the
+// table in its period's row and its group's column (a lanthanide's or an actinide's
+// in the column it is drawn in), read by the button's name. A screen reader reads the
+// focused button alone, and a row of cells only where a cell itself is focused.
 void tst_Accessibility::cellsNameTheirElements()
 {
     QFETCH(int, index);
@@ -210,17 +213,26 @@ void tst_Accessibility::cellsNameTheirElements()
     LabelButton *label = cell(window.get(), index);
     QCOMPARE(name(label), expected);
     QCOMPARE(description(label), unmarked);
-    QCOMPARE(reader(label)->role(), QAccessible::Cell);
+    QCOMPARE(reader(label)->role(), QAccessible::Button);
+    QVERIFY(!reader(label)->tableCellInterface());
     QVERIFY(
         reader(label)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QAccessibleTableCellInterface *place = reader(label)->tableCellInterface();
+    QAccessibleInterface *holder = reader(label)->parent();
+    QCOMPARE(holder->role(), QAccessible::Cell);
+    QCOMPARE(holder->text(QAccessible::Name), expected);
+    QCOMPARE(holder->childCount(), 1);
+    QCOMPARE(holder->child(0), reader(label));
+    QCOMPARE(holder->indexOfChild(reader(label)), 0);
+    QCOMPARE(holder->rect(), reader(label)->rect());
+    QVERIFY(!holder->state().focusable);
+    QAccessibleTableCellInterface *place = holder->tableCellInterface();
     QVERIFY(place);
     QCOMPARE(place->rowIndex(), row);
     QCOMPARE(place->columnIndex(), column);
-    QCOMPARE(place->table(), reader(label)->parent());
-    QCOMPARE(reader(label)->parent()->text(QAccessible::Name), QString("Tavola periodica"));
-    QCOMPARE(reader(label)->parent()->parent()->text(QAccessible::Name),
-        QString("Sistema periodico degli elementi"));
+    QCOMPARE(place->table(), holder->parent());
+    QCOMPARE(holder->parent()->text(QAccessible::Name), QString("Tavola periodica"));
+    QCOMPARE(
+        holder->parent()->parent()->text(QAccessible::Name), QString("Sistema periodico degli elementi"));
     QCOMPARE(label->text(), expected.section(u'(', 1).section(u')', 0, 0));
 }
 
@@ -261,17 +273,20 @@ void tst_Accessibility::theCellsAreATableOfPeriodsAndGroups()
                 continue;
             }
             const int number = at->text(QAccessible::Name).section(u',', 1, 1).section(u' ', -1).toInt();
-            QCOMPARE(at->object(), cell(window.get(), number));
+            QCOMPARE(at->child(0)->object(), cell(window.get(), number));
+            QCOMPARE(at->child(0)->parent(), at);
             ++elements[number];
         }
     QCOMPARE(elements.size(), lastElement);
     QCOMPARE(empty, 9 * 18 - lastElement);
     QCOMPARE(grid->cellAt(0, 3)->text(QAccessible::Name), QString());
-    QCOMPARE(grid->cellAt(3, 7)->object(), cell(window.get(), 26));
+    QCOMPARE(grid->cellAt(0, 3)->childCount(), 0);
+    QCOMPARE(grid->cellAt(3, 7)->child(0)->object(), cell(window.get(), 26));
     QCOMPARE(grid->cellAt(9, 0), nullptr);
     QCOMPARE(grid->cellAt(0, 18), nullptr);
     const QPoint overIron = cell(window.get(), 26)->mapToGlobal(QPoint(8, 8));
-    QCOMPARE(table->childAt(overIron.x(), overIron.y())->object(), cell(window.get(), 26));
+    QCOMPARE(table->childAt(overIron.x(), overIron.y()), grid->cellAt(3, 7));
+    QCOMPARE(grid->cellAt(3, 7)->childAt(overIron.x(), overIron.y())->object(), cell(window.get(), 26));
 }
 
 // Asking for the focus on a cell or a title, as a screen reader does, moves the
@@ -494,6 +509,27 @@ void tst_Accessibility::framesAreNamedByTheirCaptions()
     QCOMPARE(name(window.get()), QString("Tavola degli elementi"));
 }
 
+// The titles are the items of a list that holds them alone, in their order, so that
+// a screen reader tells each title's place among the ten.
+void tst_Accessibility::theTitlesAreAList()
+{
+    auto window = openWindow();
+    openTitles(window.get());
+    QAccessibleInterface *list = reader(title(window.get(), 0))->parent();
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->parent(), reader(control(window.get(), "titlesFrame")));
+    QCOMPARE(list->childCount(), 10);
+    for (int index = 0; index < 10; ++index) {
+        QAccessibleInterface *item = list->child(index);
+        QCOMPARE(item->object(), title(window.get(), index));
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(list->indexOfChild(item), index);
+    }
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QString("Periodi"));
+    QVERIFY(!list->state().invisible);
+    QCOMPARE(list->rect().topLeft(), title(window.get(), 0)->mapToGlobal(QPoint(0, 0)));
+}
+
 // A window, which AT-SPI calls a frame, rather than a plain part of one.
 void tst_Accessibility::theWindowReadsAsAWindow()
 {
@@ -583,9 +619,12 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
         offered << QAccessibleActionInterface::setFocusAction() << QAccessibleActionInterface::pressAction();
     QCOMPARE(actions(found)->actionNames(), offered);
     // The press takes no tab stop of its own and leaves a label read as static text,
-    // a cell as a cell.
+    // a cell as the button a cell of the table holds, a title as an item of the list.
     QCOMPARE(found->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
-    QCOMPARE(reader(found)->role(), label.startsWith(u"cell") ? QAccessible::Cell : QAccessible::StaticText);
+    QAccessible::Role role = QAccessible::StaticText;
+    if (qobject_cast<LabelButton *>(found))
+        role = label.startsWith(u"cell") ? QAccessible::Button : QAccessible::ListItem;
+    QCOMPARE(reader(found)->role(), role);
     QVERIFY(reader(found)->state().readOnly);
     if (pressable)
         return;
