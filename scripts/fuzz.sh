@@ -19,6 +19,9 @@ corpus=$PWD/fuzz/corpus
 # libFuzzer writes its logs where it runs.
 cd build-fuzz/fuzz
 mkdir -p failed
+# 0 where LeakSanitizer cannot run at all (under qemu-user); the build found out.
+detect_leaks=$(<detect_leaks)
+export ASAN_OPTIONS=detect_leaks=$detect_leaks
 
 # run TARGET RUNS [libFuzzer options]: the inputs it adds go to build-fuzz/fuzz/new/, never
 # into the repository's corpus. A short run shows its log only when it fails.
@@ -27,7 +30,8 @@ run() {
     shift 2
     mkdir -p "new/$target"
     echo "fuzz: $target, $runs new inputs after the $(ls "$corpus/$target" | wc -l) kept"
-    local command=("./fuzz_$target" -runs="$runs" -print_final_stats=1 -artifact_prefix="failed/$target-" "$@"
+    local command=("./fuzz_$target" -runs="$runs" -print_final_stats=1 -artifact_prefix="failed/$target-"
+        -detect_leaks="$detect_leaks" "$@"
         "new/$target" "$corpus/$target")
     if [[ $mode == long ]]; then
         time "${command[@]}"

@@ -35,6 +35,8 @@ private slots:
     void enterAndSpaceOpenWhatAClickOpens();
     void aHeldKeyClicksAtItsRelease_data();
     void aHeldKeyClicksAtItsRelease();
+    void aKeyClicksOnlyWhereItWentDown_data();
+    void aKeyClicksOnlyWhereItWentDown();
     void thePointersRedAndTheKeyboardsFrameApart_data();
     void thePointersRedAndTheKeyboardsFrameApart();
     void typingFindsACell_data();
@@ -623,6 +625,43 @@ void tst_Table::aHeldKeyClicksAtItsRelease()
     QCOMPARE(clicks, (QList<QVariantList> {{2}}));
     QCOMPARE(viewShown(window.get()), QString("card"));
     QCOMPARE(cardCaptions(window.get()).at(0), QString("elio"));
+}
+
+// Enter or Space clicks a cell only if it went down there: a key pressed before the
+// focus came to the cells, or on a cell the focus has left since, clicks nothing when
+// it is let go on a cell.
+void tst_Table::aKeyClicksOnlyWhereItWentDown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pressedOnTheCell");
+    QTest::newRow("Return on the cell, Tab away and back") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space on the cell, Tab away and back") << int(Qt::Key_Space) << true;
+    QTest::newRow("Space on the value box, Shift+Tab to the cell") << int(Qt::Key_Space) << false;
+}
+
+void tst_Table::aKeyClicksOnlyWhereItWentDown()
+{
+    QFETCH(int, key);
+    QFETCH(bool, pressedOnTheCell);
+    auto window = openWindow();
+    enterCells(window.get(), 1);
+    QCOMPARE(focused(), QString("cell1"));
+    QSignalSpy clicks(cell(window.get(), 1)->group(), &QButtonGroup::idClicked);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](bool press) {
+        QTest::simulateEvent(window->windowHandle(), press, key, Qt::NoModifier, text, false);
+    };
+    if (pressedOnTheCell)
+        send(true);
+    typeKey(window.get(), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("valueBox"));
+    if (!pressedOnTheCell)
+        send(true);
+    typeKey(window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QString("cell1"));
+    send(false);
+    QVERIFY(clicks.isEmpty());
+    QCOMPARE(viewShown(window.get()), QString("table"));
 }
 
 // Steps, each followed by the cells then red and the cells then framed: "enter"

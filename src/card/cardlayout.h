@@ -32,8 +32,9 @@ inline constexpr CardLook valueLook {12, 12, false, flushLeft};
 inline constexpr CardLook centredValueLook {12, 12, false, centred};
 inline constexpr CardLook paulingLook {12, 11.25, false, flushLeft};
 
-// One value label of the card: the field it shows, its place, its look and what the
-// legend shows in it. Its tooltip is the name of the field it shows.
+// One value label of the card: the field it shows, its place, its look and the
+// field's name as the legend shows it, before its unit. Its tooltip is the name of
+// the field it shows.
 struct CardField {
     Field field;
     const char *objectName;
@@ -46,17 +47,16 @@ inline constexpr std::array<CardField, fieldCount> cardFields = {{
     {Field::name, "nameValue", {120, 240, 4215, 495}, nameLook, u"-Nome"},
     {Field::atomicNumber, "atomicNumberValue", {240, 840, 1815, 615}, numberLook, u"-Numero atomico"},
     {Field::symbol, "symbolValue", {240, 1440, 1815, 1215}, symbolLook, u"-Simbolo"},
-    {Field::atomicWeight, "atomicWeightValue", {240, 2640, 1815, 735}, valueLook, u"-Peso atomico (u)"},
+    {Field::atomicWeight, "atomicWeightValue", {240, 2640, 1815, 735}, valueLook, u"-Peso atomico"},
     {Field::oxidationStates, "oxidationStatesValue", {240, 3360, 3975, 615}, centredValueLook,
         u"-Numeri di ossidazione"},
-    {Field::meltingPoint, "meltingPointValue", {2520, 840, 1935, 615}, valueLook,
-        u"-Temperatura di fusione (°C)"},
+    {Field::meltingPoint, "meltingPointValue", {2520, 840, 1935, 615}, valueLook, u"-Temperatura di fusione"},
     {Field::boilingPoint, "boilingPointValue", {2520, 1440, 1935, 615}, valueLook,
-        u"-Temperatura di ebollizione (°C)"},
+        u"-Temperatura di ebollizione"},
     {Field::ionisationEnergy, "ionisationEnergyValue", {2520, 2040, 1935, 615}, valueLook,
-        u"-Energia di ioniz- zazione (kJ/mol)"},
+        u"-Energia di ioniz- zazione"},
     {Field::electronegativity, "electronegativityValue", {2520, 2640, 1935, 735}, paulingLook,
-        u"-Elettronegatività (secondo Pauling)"},
+        u"-Elettronegatività"},
 }};
 
 static_assert(inFieldOrder(cardFields));

@@ -6,7 +6,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
-#include "toolkit/namedtimer.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/pushbutton.h"
 #include "toolkit/shapes.h"
 #include "toolkit/titledpanel.h"
@@ -24,8 +24,15 @@ namespace {
 QString valueDescription(Field field)
 {
     const QString name = fieldNames[int(field)].name.toString();
-    const QStringView unit = unitInWords(field);
+    const QString unit = unitInWords(field);
     return unit.isEmpty() ? name : QStringLiteral("%1, %2").arg(name, unit);
+}
+
+QString legendCaption(const CardField &field)
+{
+    const Measure *measure = fieldNames[int(field.field)].measure;
+    const QString caption = field.legend.toString();
+    return measure ? QStringLiteral("%1 (%2)").arg(caption, measure->written) : caption;
 }
 
 // The strip's buttons: "<" and ">" either side of the bar and the legend's "?" under
@@ -62,16 +69,16 @@ CardView::CardView(QWidget *parent)
 {
     setObjectName(QStringLiteral("cardView"));
     resize(viewSize);
-    auto *frame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
-    frame->resize(viewFrameSize);
-    background
-        = filledBox(frame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
-    background->setGeometry(backgroundPlace.pixels());
+    auto *cardFrame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
+    cardFrame->resize(viewFrameSize);
+    cardBackground = filledBox(
+        cardFrame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
+    cardBackground->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
     // color show around their text.
     for (const CardField &field : cardFields) {
-        auto *value = new Label(frame, field.objectName);
+        auto *value = new Label(cardFrame, field.objectName);
         value->setGeometry(field.place.pixels());
         value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
@@ -82,8 +89,8 @@ CardView::CardView(QWidget *parent)
     }
     values[int(Field::atomicNumber)]->setTextColor(atomicNumberInk);
 
-    legendTimer = namedTimer(this, "legendTimer", legendMs);
-    announcer = new Announcer(this, "cardAnnouncer");
+    cardAnnouncer = new Announcer(this, "cardAnnouncer");
+    legendTimer = new NoteTimer(this, "legendTimer", legendMs, cardAnnouncer);
     makeStrip();
 
     connect(previousButton, &KeyReportingButton::clicked, this, &CardView::stepBack);
@@ -128,10 +135,9 @@ void CardView::fill()
 {
     emit elementShown(current);
     writeValues();
-    setPaletteColor(background, QPalette::Window, categoryColor(catalogue[current].category));
+    setPaletteColor(cardBackground, QPalette::Window, categoryColor(catalogue[current].category));
 }
 
-// The nine texts of the current row, as the catalogue stores them.
 void CardView::writeValues()
 {
     for (int field = 0; field < fieldCount; ++field)
@@ -182,14 +188,11 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
-    // A second press does not lengthen the time the legend shows.
-    if (!legendTimer->isActive())
-        legendTimer->start();
     for (const CardField &field : cardFields) {
         values[int(field.field)]->setFontSize(field.look.legendPoints);
-        values[int(field.field)]->setText(field.legend.toString());
+        values[int(field.field)]->setText(legendCaption(field));
     }
-    announcer->announce(legendInWords());
+    legendTimer->show(legendInWords());
 }
 
 // Shows the element on the card at the timeout, which a step may have changed since
@@ -199,12 +202,11 @@ void CardView::hideLegend()
     for (const CardField &field : cardFields)
         values[int(field.field)]->setFontSize(field.look.points);
     writeValues();
-    legendTimer->stop();
 }
 
 // A key held on "<" steps back at each auto-repeat without a word: the element is told
 // as the key is let go, and a screen reader hears only where the card has come to.
 void CardView::announceElement()
 {
-    announcer->announce(elementInWords(catalogue[current]));
+    cardAnnouncer->announce(elementInWords(catalogue[current]));
 }

@@ -17,7 +17,7 @@ class KeyReportingButton;
 class Label;
 class QFrame;
 class QPushButton;
-class QTimer;
+class NoteTimer;
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -55,10 +55,10 @@ private:
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
 
-    QFrame *background = nullptr;
+    QFrame *cardBackground = nullptr;
     std::array<Label *, fieldCount> values {};
-    QTimer *legendTimer = nullptr;
-    Announcer *announcer = nullptr;
+    Announcer *cardAnnouncer = nullptr;
+    NoteTimer *legendTimer = nullptr;
 
     QFrame *track = nullptr;
     QFrame *thumb = nullptr;

@@ -26,24 +26,39 @@ enum class Field : std::uint8_t {
 };
 inline constexpr int fieldCount = int(Field::electronegativity) + 1;
 
-// What the window calls each property, and whether it holds a number that the search
-// can compare.
+// What a property's values are measured in: a unit, with the sign the card writes
+// and the name a screen reader says, or a scale, written and said alike.
+struct Measure {
+    // A unit's sign, or a scale's name.
+    QStringView written;
+    // A unit's name in words; none for a scale.
+    QStringView said;
+};
+
+inline constexpr Measure atomicMassUnit {u"u", u"unità di massa atomica"};
+inline constexpr Measure degreesCelsius {u"°C", u"gradi Celsius"};
+inline constexpr Measure kilojoulesPerMole {u"kJ/mol", u"kilojoule per mole"};
+inline constexpr Measure paulingScale {u"secondo Pauling", {}};
+
+// What the window calls each property, whether it holds a number that the search can
+// compare, and what its values are measured in, if anything.
 struct FieldName {
     Field field;
     QStringView name;
     bool numeric;
+    const Measure *measure = nullptr;
 };
 
 inline constexpr std::array<FieldName, fieldCount> fieldNames = {{
     {Field::name, u"Nome", false},
     {Field::atomicNumber, u"Numero atomico", true},
     {Field::symbol, u"Simbolo", false},
-    {Field::atomicWeight, u"Peso atomico", true},
+    {Field::atomicWeight, u"Peso atomico", true, &atomicMassUnit},
     {Field::oxidationStates, u"Numeri di ossidazione", false},
-    {Field::meltingPoint, u"Temperatura di fusione", true},
-    {Field::boilingPoint, u"Temperatura di ebollizione", true},
-    {Field::ionisationEnergy, u"Energia di ionizzazione", true},
-    {Field::electronegativity, u"Elettronegatività", true},
+    {Field::meltingPoint, u"Temperatura di fusione", true, &degreesCelsius},
+    {Field::boilingPoint, u"Temperatura di ebollizione", true, &degreesCelsius},
+    {Field::ionisationEnergy, u"Energia di ionizzazione", true, &kilojoulesPerMole},
+    {Field::electronegativity, u"Elettronegatività", true, &paulingScale},
 }};
 
 // Whether a table with a row per field holds them in the order of Field.

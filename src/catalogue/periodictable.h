@@ -8,9 +8,11 @@
 
 #include <array>
 
-// The rows are the seven periods, then the lanthanides and the actinides; the
-// columns, 0 to 17, as the table draws them.
+// The rows are the seven periods, then the lanthanides and the actinides, the series
+// of periods 6 and 7 that stand in no group; the columns, 0 to 17, as the table draws
+// them, are the groups 1 to 18.
 inline constexpr int lastColumn = 17;
+inline constexpr int periodRows = 7;
 
 // Each run puts `count` cells with consecutive atomic numbers side by side, from a
 // column on, in a row of the table.
@@ -19,10 +21,13 @@ struct GridRun {
     int column;
     int first;
     int count;
+    // The group of the run's first cell where it is not its column's: hydrogen is
+    // drawn over titanium but stands in group 1.
+    int group = 0;
 };
 
 inline constexpr std::array<GridRun, 14> periodicGrid = {{
-    {0, 3, 1, 1},
+    {0, 3, 1, 1, 1},
     {0, 17, 2, 1},
     {1, 0, 3, 2},
     {1, 12, 5, 6},

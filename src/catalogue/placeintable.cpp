@@ -1,37 +1,25 @@
 #include "catalogue/placeintable.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/periodictable.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-// The first atomic number of each period.
-constexpr std::array<int, 7> periodStarts = {1, 3, 11, 19, 37, 55, 87};
-
-// Periods 6 and 7: two elements of groups 1 and 2, lanthanum or actinium in group 3,
-// the fourteen that follow in no group, and the rest from group 4 on.
-constexpr int seriesLength = 14;
-
-std::optional<int> groupOf(int element, int period)
+const GridRun &runOf(int element)
 {
-    const int place = element - periodStarts[period - 1];
-    switch (period) {
-    case 1:
-        return place == 0 ? 1 : 18;
-    case 2:
-    case 3:
-        return place < 2 ? place + 1 : place + 11;
-    case 4:
-    case 5:
-        return place + 1;
-    default:
-        if (place < 3)
-            return place + 1;
-        if (place < 3 + seriesLength)
-            return std::nullopt;
-        return place - seriesLength + 1;
-    }
+    return *std::find_if(periodicGrid.begin(), periodicGrid.end(),
+        [element](const GridRun &run) { return element >= run.first && element < run.first + run.count; });
+}
+
+// A series drawn below the periods stands in the period of lanthanum or actinium, the
+// element before it.
+int periodOf(int element)
+{
+    while (gridPlaces[element].row >= periodRows)
+        --element;
+    return gridPlaces[element].row + 1;
 }
 
 QString categoryInWords(Category category)
@@ -53,10 +41,11 @@ QString categoryInWords(Category category)
 
 PeriodAndGroup periodAndGroupOf(int element)
 {
-    int period = 1;
-    while (period < static_cast<int>(periodStarts.size()) && element >= periodStarts[period])
-        ++period;
-    return {period, groupOf(element, period)};
+    const GridRun &run = runOf(element);
+    std::optional<int> group;
+    if (run.row < periodRows)
+        group = (run.group != 0 ? run.group : run.column + 1) + element - run.first;
+    return {periodOf(element), group};
 }
 
 QString placeInWords(int element)

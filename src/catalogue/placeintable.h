@@ -1,5 +1,5 @@
-// Where an element stands in the periodic table, worked out from its atomic number,
-// and in what words a screen reader says it.
+// Where an element stands in the periodic table, its period and group as the table's
+// grid places it, and in what words a screen reader says it.
 #pragma once
 
 #include <QString>

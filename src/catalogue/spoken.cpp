@@ -7,30 +7,26 @@
 
 namespace {
 
-// The unit a value is said with, the unit the field is measured in, in words, or
-// else the scale of a value without a unit, which the legend says after the field's
-// name, and the words for a value that is not given, which agree with the field's
-// name.
+// Whether a value is said with its unit, and the words for a value that is not given,
+// which agree with the field's name. An atomic weight reads better bare.
 struct SpokenField {
     Field field;
-    QStringView unit;
-    QStringView measuredIn;
-    QStringView scale;
+    bool saidWithUnit;
     QStringView notGiven;
 };
 
 using enum Field;
 
 constexpr std::array<SpokenField, fieldCount> spokenFields = {{
-    {name, {}, {}, {}, u"non indicato"},
-    {atomicNumber, {}, {}, {}, u"non indicato"},
-    {symbol, {}, {}, {}, u"non indicato"},
-    {atomicWeight, {}, u"in unità di massa atomica", {}, u"non indicato"},
-    {oxidationStates, {}, {}, {}, u"non indicati"},
-    {meltingPoint, u"gradi Celsius", u"in gradi Celsius", {}, u"non indicata"},
-    {boilingPoint, u"gradi Celsius", u"in gradi Celsius", {}, u"non indicata"},
-    {ionisationEnergy, u"kilojoule per mole", u"in kilojoule per mole", {}, u"non indicata"},
-    {electronegativity, {}, {}, u"secondo Pauling", u"non indicata"},
+    {name, false, u"non indicato"},
+    {atomicNumber, false, u"non indicato"},
+    {symbol, false, u"non indicato"},
+    {atomicWeight, false, u"non indicato"},
+    {oxidationStates, false, u"non indicati"},
+    {meltingPoint, true, u"non indicata"},
+    {boilingPoint, true, u"non indicata"},
+    {ionisationEnergy, true, u"non indicata"},
+    {electronegativity, false, u"non indicata"},
 }};
 
 static_assert(inFieldOrder(spokenFields));
@@ -60,8 +56,8 @@ QString elementInWords(const Element &element)
             value = spoken.notGiven.toString();
         else if (spoken.field == oxidationStates)
             value = apart(value);
-        else if (!spoken.unit.isEmpty())
-            value += u' ' + spoken.unit.toString();
+        else if (spoken.saidWithUnit)
+            value += u' ' + fieldNames[int(spoken.field)].measure->said.toString();
         said << (spoken.field == name ? value : lowerCaseName(spoken.field) + u' ' + value);
     }
     return said.join(QStringLiteral(", "));
@@ -70,15 +66,18 @@ QString elementInWords(const Element &element)
 QString legendInWords()
 {
     QStringList said;
-    for (const SpokenField &spoken : spokenFields) {
-        const QStringView legend = spoken.measuredIn.isEmpty() ? spoken.scale : spoken.measuredIn;
-        said << (legend.isEmpty() ? lowerCaseName(spoken.field)
-                                  : lowerCaseName(spoken.field) + u' ' + legend.toString());
+    for (const FieldName &field : fieldNames) {
+        const Measure *measure = field.measure;
+        // A scale is said by its name, a unit as what the field is measured in.
+        const QString legend
+            = measure && measure->said.isEmpty() ? measure->written.toString() : unitInWords(field.field);
+        said << (legend.isEmpty() ? lowerCaseName(field.field) : lowerCaseName(field.field) + u' ' + legend);
     }
     return QStringLiteral("Legenda: ") + said.join(QStringLiteral(", "));
 }
 
-QStringView unitInWords(Field field)
+QString unitInWords(Field field)
 {
-    return spokenFields[int(field)].measuredIn;
+    const Measure *measure = fieldNames[int(field)].measure;
+    return measure && !measure->said.isEmpty() ? QStringLiteral("in ") + measure->said.toString() : QString();
 }

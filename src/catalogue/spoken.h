@@ -5,7 +5,6 @@
 #include "catalogue/catalogue.h"
 
 #include <QString>
-#include <QStringView>
 
 // Each value after its field, with its unit: "ferro, numero atomico 26, simbolo Fe,
 // peso atomico 55,85, numeri di ossidazione +2 +3, temperatura di fusione 1535 gradi
@@ -17,4 +16,4 @@ QString legendInWords();
 
 // The unit a field's values are measured in, in words ("in gradi Celsius"); empty for
 // a field whose values have no unit.
-QStringView unitInWords(Field field);
+QString unitInWords(Field field);

@@ -37,7 +37,7 @@ SearchPanel::SearchPanel(QWidget *parent)
     searchButton = new PushButton(QStringLiteral("cerca"), this);
     searchButton->setObjectName(QStringLiteral("searchButton"));
     searchButton->setGeometry(searchLayout.searchButton.pixels());
-    announcer = new Announcer(this, "searchAnnouncer");
+    searchAnnouncer = new Announcer(this, "searchAnnouncer");
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -76,7 +76,7 @@ void SearchPanel::search()
         = findElements(catalogue, propertyList->text(), comparisonList->text(), valueBox->text());
     emit found(result.found);
     if (!result.found.empty())
-        announcer->announce(foundInWords(catalogue, result.found));
+        searchAnnouncer->announce(foundInWords(catalogue, result.found));
     if (result.outcome == Outcome::notANumber)
         showMessage(window(),
             QStringLiteral("Il valore scritto non è un numero.\n"

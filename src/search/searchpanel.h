@@ -40,5 +40,5 @@ private:
     QPushButton *resetButton = nullptr;
     QPushButton *searchButton = nullptr;
     // Tells a screen reader what a search found, where the marks alone show it.
-    Announcer *announcer = nullptr;
+    Announcer *searchAnnouncer = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttontable.h"
 #include "toolkit/namedtimer.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/shapes.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -77,20 +78,20 @@ TableView::TableView(QWidget *parent)
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
-    auto *grid = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
-    grid->setGeometry(gridPlace.pixels());
-    grid->setAccessibleName(QStringLiteral("Tavola periodica"));
-    grid->setAccessibleDescription(
+    auto *cellTable = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
+    cellTable->setGeometry(gridPlace.pixels());
+    cellTable->setAccessibleName(QStringLiteral("Tavola periodica"));
+    cellTable->setAccessibleDescription(
         QStringLiteral("Righe: i periodi da 1 a 7, poi le serie dei lantanidi e degli attinidi; "
                        "colonne: i gruppi da 1 a 18"));
     // Cells overlap their neighbours by one pixel; a cell made later lies on top.
     for (int element = 1; element <= lastElement; ++element) {
-        auto *cell = new LabelButton(grid, QStringLiteral("cell%1").arg(element));
+        auto *cell = new LabelButton(cellTable, QStringLiteral("cell%1").arg(element));
         cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setGeometry(cellPlace(element).translated(-grid->pos()));
-        grid->place(cell, gridPlaces[element].row, accessibleColumn(element));
+        cell->setGeometry(cellPlace(element).translated(-cellTable->pos()));
+        cellTable->place(cell, gridPlaces[element].row, accessibleColumn(element));
         cell->setAccessibleName(spokenName(element));
         cells[element] = cell;
         setMarked(element, false);
@@ -102,12 +103,12 @@ TableView::TableView(QWidget *parent)
     typeAheadTimer = namedTimer(this, "typeAheadTimer", typeAheadMs);
     connect(typeAheadTimer, &QTimer::timeout, this, &TableView::endTypeAhead);
 
-    hint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
-    hint->setText(hintText);
-    announcer = new Announcer(this, "tableAnnouncer");
-    hintTimer = namedTimer(this, "tableHintTimer", tableHintMs);
-    creditTimer = namedTimer(this, "creditTimer", creditMs);
-    connect(hintTimer, &QTimer::timeout, this, &TableView::showCredits);
+    tableHint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
+    tableHint->setText(hintText);
+    tableAnnouncer = new Announcer(this, "tableAnnouncer");
+    tableHintTimer = new NoteTimer(this, "tableHintTimer", tableHintMs, tableAnnouncer);
+    creditTimer = new NoteTimer(this, "creditTimer", creditMs, tableAnnouncer);
+    connect(tableHintTimer, &QTimer::timeout, this, &TableView::showCredits);
     connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
 
     paintCategories();
@@ -208,25 +209,18 @@ void TableView::setMarked(int element, bool marked)
 
 void TableView::showHint()
 {
-    // A second press does not lengthen the time the hint shows.
-    if (!hintTimer->isActive())
-        hintTimer->start();
-    hint->setText(hintText);
-    hint->show();
-    announcer->announce(hintText);
+    tableHint->setText(hintText);
+    tableHint->show();
+    tableHintTimer->show(hintText);
 }
 
 void TableView::showCredits()
 {
-    hint->setText(creditText);
-    announcer->announce(creditText);
-    hintTimer->stop();
-    if (!creditTimer->isActive())
-        creditTimer->start();
+    tableHint->setText(creditText);
+    creditTimer->show(creditText);
 }
 
 void TableView::hideHint()
 {
-    hint->hide();
-    creditTimer->stop();
+    tableHint->hide();
 }

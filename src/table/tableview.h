@@ -22,6 +22,7 @@ class Label;
 class LabelButton;
 class LabelButtonGroup;
 class QTimer;
+class NoteTimer;
 
 class TableView : public TitledPanel {
     Q_OBJECT
@@ -61,8 +62,8 @@ private:
     // What was typed on the cells, until a second passes with nothing more.
     QString typed;
     QTimer *typeAheadTimer = nullptr;
-    Label *hint = nullptr;
-    Announcer *announcer = nullptr;
-    QTimer *hintTimer = nullptr;
-    QTimer *creditTimer = nullptr;
+    Label *tableHint = nullptr;
+    Announcer *tableAnnouncer = nullptr;
+    NoteTimer *tableHintTimer = nullptr;
+    NoteTimer *creditTimer = nullptr;
 };

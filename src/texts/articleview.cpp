@@ -5,7 +5,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
-#include "toolkit/namedtimer.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -21,19 +21,19 @@ ArticleView::ArticleView(QWidget *parent)
     : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
     resize(viewFrameSize);
-    title = new Label(this, "articleTitle");
-    title->setFont(captionFont());
-    title->setTextColor(titleRed);
-    title->move(articleLayout.title.pixels());
-    title->setText(QStringLiteral("Titolo"));
-    title->adjustSize();
+    articleTitle = new Label(this, "articleTitle");
+    articleTitle->setFont(captionFont());
+    articleTitle->setTextColor(titleRed);
+    articleTitle->move(articleLayout.title.pixels());
+    articleTitle->setText(QStringLiteral("Titolo"));
+    articleTitle->adjustSize();
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
     articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
-    hintTimer = namedTimer(this, "articleHintTimer", textsHintMs);
-    announcer = new Announcer(this, "articleAnnouncer");
-    connect(hintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
+    articleAnnouncer = new Announcer(this, "articleAnnouncer");
+    articleHintTimer = new NoteTimer(this, "articleHintTimer", textsHintMs, articleAnnouncer);
+    connect(articleHintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
 }
 
 QWidget *ArticleView::box() const
@@ -43,24 +43,21 @@ QWidget *ArticleView::box() const
 
 void ArticleView::open(int article)
 {
-    title->setText(QString::fromUtf8(articles[article].title));
-    title->adjustSize();
+    articleTitle->setText(QString::fromUtf8(articles[article].title));
+    articleTitle->adjustSize();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
-    announcer->announce(title->text());
+    articleAnnouncer->announce(articleTitle->text());
 }
 
 void ArticleView::showHint()
 {
-    // A second press does not lengthen the time the hint shows.
-    if (!hintTimer->isActive())
-        hintTimer->start();
     // A second press while the hint shows keeps the article saved at the first.
     if (!hintShows)
         savedArticle = articleBox->toPlainText();
     articleBox->setPlainText(hintText);
     hintShows = true;
-    announcer->announce(hintText);
+    articleHintTimer->show(hintText);
 }
 
 // An article opened while the hint showed has replaced the hint already, and stays.
@@ -69,5 +66,4 @@ void ArticleView::hideHint()
     if (hintShows)
         articleBox->setPlainText(savedArticle);
     hintShows = false;
-    hintTimer->stop();
 }

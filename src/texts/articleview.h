@@ -9,7 +9,7 @@
 class Announcer;
 class Label;
 class ReadOnlyTextEdit;
-class QTimer;
+class NoteTimer;
 
 class ArticleView : public TitledPanel {
     Q_OBJECT
@@ -24,10 +24,10 @@ public:
 private:
     void hideHint();
 
-    Label *title = nullptr;
+    Label *articleTitle = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
-    QTimer *hintTimer = nullptr;
-    Announcer *announcer = nullptr;
+    Announcer *articleAnnouncer = nullptr;
+    NoteTimer *articleHintTimer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
     QString savedArticle;

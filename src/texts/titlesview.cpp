@@ -8,7 +8,7 @@
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/labelbuttonlist.h"
-#include "toolkit/namedtimer.h"
+#include "toolkit/notetimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "views/look.h"
@@ -55,10 +55,10 @@ TitlesView::TitlesView(QWidget *parent)
     connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
-    hint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
-    announcer = new Announcer(this, "titlesAnnouncer");
-    hintTimer = namedTimer(this, "titlesHintTimer", textsHintMs);
-    connect(hintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
+    titlesHint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    titlesAnnouncer = new Announcer(this, "titlesAnnouncer");
+    titlesHintTimer = new NoteTimer(this, "titlesHintTimer", textsHintMs, titlesAnnouncer);
+    connect(titlesHintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
 }
 
 void TitlesView::paintBlack()
@@ -110,16 +110,12 @@ void TitlesView::underlineKeyboardTitle(int underlined)
 
 void TitlesView::showHint()
 {
-    // A second press does not lengthen the time the hint shows.
-    if (!hintTimer->isActive())
-        hintTimer->start();
-    hint->show();
-    hint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
-    announcer->announce(hint->text());
+    titlesHint->show();
+    titlesHint->setText(QStringLiteral("Seleziona un argomento per approfondirlo"));
+    titlesHintTimer->show(titlesHint->text());
 }
 
 void TitlesView::hideHint()
 {
-    hint->hide();
-    hintTimer->stop();
+    titlesHint->hide();
 }

@@ -15,7 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
-class QTimer;
+class NoteTimer;
 
 class TitlesView : public TitledPanel {
     Q_OBJECT
@@ -41,7 +41,7 @@ private:
     std::array<LabelButton *, articleCount> titles {};
     // Which title the pointer and the keyboard are on.
     Highlight *highlight = nullptr;
-    Label *hint = nullptr;
-    Announcer *announcer = nullptr;
-    QTimer *hintTimer = nullptr;
+    Label *titlesHint = nullptr;
+    Announcer *titlesAnnouncer = nullptr;
+    NoteTimer *titlesHintTimer = nullptr;
 };

@@ -1,8 +1,7 @@
 // A button drawn as a label, its text optionally ringed, the button optionally framed.
-// In a LabelButtonGroup a left click, or Enter or Space released where it was pressed,
-// clicks it, and the arrow keys, Home and End and the letters and digits typed go to
-// the group. A screen reader reads it as static text, or as a cell where it lies in a
-// LabelButtonTable.
+// A left click clicks it; its keys and its focus mean what the LabelButtonGroup it is
+// added to makes of them. A screen reader reads it as static text, or as a cell where
+// it lies in a LabelButtonTable.
 #pragma once
 
 #include "toolkit/labellook.h"
@@ -20,7 +19,6 @@ class LabelButton : public LabelLook<QAbstractButton> {
 public:
     LabelButton(QWidget *parent, const QString &name);
 
-    // The group it was added to, if any.
     LabelButtonGroup *labelGroup() const;
 
     // As QLabel's: left and centred vertically unless set.
@@ -31,7 +29,6 @@ public:
     void setBold(bool bold);
     bool underlined() const { return font().underline(); }
     void setUnderlined(bool underlined);
-    // The palette's window colour.
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor &color);
 
@@ -56,11 +53,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Sets one of the font's flags, leaving an equal font as it is.
     void setFontFlag(bool (QFont::*flag)() const, void (QFont::*setFlag)(bool), bool on);
 
     // What an outlined text is drawn from, and the text drawn with its ring in the
@@ -88,8 +82,6 @@ private:
     OutlinedText makeOutlinedText(const OutlineSource &source) const;
 
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
-    // Enter or Space, pressed while the button had the focus and not yet released.
-    int heldKey = 0;
     QColor outlineColor_;
     QColor frameColor_;
     // Made at the first outlined paint: most buttons are never outlined.

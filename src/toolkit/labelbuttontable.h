@@ -33,7 +33,6 @@ public:
     QString columnName(int column) const { return columnNames_.value(column); }
     // The button in the row and column, or none.
     LabelButton *buttonAt(int row, int column) const;
-    // A placed button's row and column.
     std::pair<int, int> placeOf(const LabelButton *button) const;
 
 private:

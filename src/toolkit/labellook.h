@@ -11,7 +11,6 @@ template<class Widget> class LabelLook : public Widget {
 public:
     using Widget::Widget;
 
-    // The palette's window text colour.
     QColor textColor() const { return this->palette().color(QPalette::WindowText); }
     void setTextColor(const QColor &color) { setPaletteColor(this, QPalette::WindowText, color); }
     double fontSize() const { return this->font().pointSizeF(); }

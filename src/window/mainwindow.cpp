@@ -82,7 +82,6 @@ QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *ob
     return nullptr;
 }
 
-// A window of one fixed size, with a title and a close button only.
 constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
@@ -101,12 +100,12 @@ MainWindow::MainWindow()
     setWindowIcon(makersMarkIcon());
     setFixedSize(windowLayout.window);
 
-    table = new TableView(this);
-    search = new SearchPanel(table);
-    card = new CardView(this);
-    titles = new TitlesView(this);
-    article = new ArticleView(this);
-    views = {table, card, titles, article};
+    tableFrame = new TableView(this);
+    searchPanel = new SearchPanel(tableFrame);
+    cardView = new CardView(this);
+    titlesFrame = new TitlesView(this);
+    articleFrame = new ArticleView(this);
+    views = {tableFrame, cardView, titlesFrame, articleFrame};
     for (QWidget *view : views)
         view->move(windowLayout.views);
     backButton = button(this, "backButton", QStringLiteral("Indietro"), windowLayout.backButton);
@@ -128,16 +127,16 @@ MainWindow::MainWindow()
     // The cells and the titles come last on their views, before "Indietro", so that
     // Shift+Tab from the value box reaches the cells, and the focus of "Indietro",
     // when it hides, goes on to the stops it always went to.
-    QList<QWidget *> tabs = card->tabOrder();
-    tabs << search->tabOrder() << hintButton << article->box() << textsButton << table->tabOrder()
-         << titles->tabOrder() << backButton;
+    QList<QWidget *> tabs = cardView->tabOrder();
+    tabs << searchPanel->tabOrder() << hintButton << articleFrame->box() << textsButton
+         << tableFrame->tabOrder() << titlesFrame->tabOrder() << backButton;
     orderTabs(tabs);
 
-    connect(table, &TableView::elementChosen, this, &MainWindow::openCard);
-    connect(card, &CardView::elementShown, this, [this](int element) { cardElement = element; });
-    connect(search, &SearchPanel::found, table, &TableView::mark);
-    connect(search, &SearchPanel::reset, table, &TableView::clearMarks);
-    connect(titles, &TitlesView::articleChosen, this, &MainWindow::openArticle);
+    connect(tableFrame, &TableView::elementChosen, this, &MainWindow::openCard);
+    connect(cardView, &CardView::elementShown, this, [this](int element) { cardElement = element; });
+    connect(searchPanel, &SearchPanel::found, tableFrame, &TableView::mark);
+    connect(searchPanel, &SearchPanel::reset, tableFrame, &TableView::clearMarks);
+    connect(titlesFrame, &TitlesView::articleChosen, this, &MainWindow::openArticle);
     connect(backButton, &QPushButton::clicked, this, &MainWindow::goBack);
     connect(textsButton, &QPushButton::clicked, this, &MainWindow::toggleTexts);
     connect(hintButton, &QPushButton::clicked, this, &MainWindow::showHint);
@@ -149,7 +148,7 @@ void MainWindow::switchTo(View view)
 {
     // The keyboard enters the table on the element the card last showed.
     if (view == View::table)
-        table->startKeyboardAt(cardElement);
+        tableFrame->startKeyboardAt(cardElement);
     shown = view;
     const ViewRule &rule = viewRules[int(view)];
     for (std::size_t other = 0; other < views.size(); ++other)
@@ -164,13 +163,13 @@ void MainWindow::switchTo(View view)
 
 void MainWindow::openCard(int element)
 {
-    card->open(element);
+    cardView->open(element);
     switchTo(View::card);
 }
 
 void MainWindow::openArticle(int chosen)
 {
-    article->open(chosen);
+    articleFrame->open(chosen);
     switchTo(View::article);
 }
 
@@ -203,13 +202,13 @@ void MainWindow::showHint()
 {
     switch (shown) {
     case View::table:
-        table->showHint();
+        tableFrame->showHint();
         break;
     case View::titles:
-        titles->showHint();
+        titlesFrame->showHint();
         break;
     case View::article:
-        article->showHint();
+        articleFrame->showHint();
         break;
     case View::card:
         break;

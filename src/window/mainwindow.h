@@ -38,11 +38,11 @@ private:
     // The row the card last showed.
     int cardElement = 1;
 
-    TableView *table = nullptr;
-    SearchPanel *search = nullptr;
-    CardView *card = nullptr;
-    TitlesView *titles = nullptr;
-    ArticleView *article = nullptr;
+    TableView *tableFrame = nullptr;
+    SearchPanel *searchPanel = nullptr;
+    CardView *cardView = nullptr;
+    TitlesView *titlesFrame = nullptr;
+    ArticleView *articleFrame = nullptr;
     // In the order of View.
     std::array<QWidget *, 4> views {};
 
