@@ -139,10 +139,10 @@ def cells_alone(speech, what, action, cell, mark=UNMARKED, before=(), passed=())
 
 def the_cells(speech):
     """The arrows over the cells: Orca reads the cell reached alone, in full, and its
-    mark, never the rest of its row. Entering the table, Orca 43 and Orca 48 say the
-    table's name and size first; Orca 51 reads the cell alone."""
-    table = (r"^Tavola periodica", r"9 (rows|righe)") if orca_version() < 51 else ()
-    cells_alone(speech, "after Shift+Tab", lambda: key("Shift+Tab"), HYDROGEN_CELL, before=table)
+    mark, never the rest of its row. Entering the table, Orca says the table's name and
+    size first."""
+    cells_alone(speech, "after Shift+Tab", lambda: key("Shift+Tab"), HYDROGEN_CELL,
+                before=(r"^Tavola periodica", r"9 (rows|righe)"))
     cells_alone(speech, "after Right", lambda: key("Right"), HELIUM_CELL)
     cells_alone(speech, "after Down", lambda: key("Down"), NEON_CELL)
     cells_alone(speech, "after Up", lambda: key("Up"), HELIUM_CELL)
