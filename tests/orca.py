@@ -263,18 +263,28 @@ def the_search_boxes(speech, window):
                                                 if n.name == "OK" and showing(n)])
 
 
+def place_in_list(place):
+    """A title's place among the ten, which Orca says after it where its preference to
+    say it is on: tests/screen_reader.sh turns it on in the settings file of Orca 43 and
+    Orca 48; Orca 51 keeps its preferences in GSettings, which the test keeps in memory,
+    and says no place."""
+    return [rf"^{place} of 10"] if orca_version() < 51 else []
+
+
 def the_texts(speech, window):
     """"Testi" says that the titles show; Tab into the titles says they are a list of
-    ten, and Up and Down read one title each. Return on a title opens its article: Orca says the button the focus
-    lands on, then the article's title, and one Tab reads the box and the text's first
-    line. Return on "Indietro" says that the titles show again, and "Tavola" that the
+    ten, and Up and Down read one title each with its place among them. Return on a
+    title opens its article: Orca says the button the focus lands on, then the
+    article's title, and one Tab reads the box and the text's first line. Return on
+    "Indietro" says that the titles show again, and "Tavola" that the
     table does. The "?" of the article and of the titles say their hints as they show."""
     speech.after("on the titles", lambda: click(window.button("Testi: mostra l'elenco dei testi da leggere")),
                  button("Tavola: torna alla tavola periodica"), announced("È mostrato l'elenco dei testi"))
     speech.after("on the first title", lambda: key("Tab"), r"(?i)^list with 10 items",
-                 "La tavola periodica degli elementi")
-    speech.after("on the second title", lambda: key("Down"), "^Periodi")
-    speech.after("back on the first title", lambda: key("Up"), "La tavola periodica degli elementi")
+                 "La tavola periodica degli elementi", *place_in_list(1))
+    speech.after("on the second title", lambda: key("Down"), "^Periodi", *place_in_list(2))
+    speech.after("back on the first title", lambda: key("Up"), "La tavola periodica degli elementi",
+                 *place_in_list(1))
     speech.after("as the article opens", lambda: key("Return"),
                  button("Suggerimento su questa schermata"), announced("La tavola periodica degli elementi"))
     speech.after("in the article", lambda: key("Tab"), "Testo dell'articolo",
