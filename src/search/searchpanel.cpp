@@ -5,6 +5,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/pushbutton.h"
 #include "toolkit/textlength.h"
 #include "toolkit/twips.h"
 
@@ -30,10 +31,10 @@ SearchPanel::SearchPanel(QWidget *parent)
     comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new QPushButton(QStringLiteral("Azzera"), this);
+    resetButton = new PushButton(QStringLiteral("Azzera"), this);
     resetButton->setObjectName(QStringLiteral("resetButton"));
     resetButton->setGeometry(searchLayout.resetButton.pixels());
-    searchButton = new QPushButton(QStringLiteral("cerca"), this);
+    searchButton = new PushButton(QStringLiteral("cerca"), this);
     searchButton->setObjectName(QStringLiteral("searchButton"));
     searchButton->setGeometry(searchLayout.searchButton.pixels());
     searchAnnouncer = new Announcer(this, "searchAnnouncer");

@@ -7,6 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
+#include "toolkit/labelbuttonlist.h"
 #include "toolkit/notetimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -28,10 +29,14 @@ TitlesView::TitlesView(QWidget *parent)
     auto *titleGroup = new LabelButtonGroup(this);
     connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
     connect(titleGroup, &LabelButtonGroup::navigationKey, this, &TitlesView::moveKeyboard);
+    // The titles lie in a list of their own, which covers them alone, so that a
+    // screen reader counts each title's place among the titles.
+    auto *titleList = new LabelButtonList(this, "titleList");
     // A title keeps the toolkit's text color until the pointer first moves over the
     // view.
+    QRect covered;
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
+        auto *title = new LabelButton(titleList, QStringLiteral("title%1").arg(article));
         titleGroup->addButton(title, article);
         title->setFont(captionFont());
         title->move(titleCorner(article));
@@ -41,7 +46,11 @@ TitlesView::TitlesView(QWidget *parent)
         // one straight to the next.
         title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
+        covered |= title->geometry();
     }
+    titleList->setGeometry(covered);
+    for (LabelButton *title : titles)
+        title->move(title->pos() - covered.topLeft());
     highlight = new Highlight(titleGroup, this, 0);
     connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);

@@ -5,10 +5,13 @@
 #include "table/tableview.h"
 #include "texts/articleview.h"
 #include "texts/titlesview.h"
+#include "toolkit/announcer.h"
 #include "toolkit/label.h"
+#include "toolkit/pushbutton.h"
 #include "window/icon.h"
 #include "window/windowlayout.h"
 
+#include <QAccessibleWidget>
 #include <QPushButton>
 #include <QRegion>
 
@@ -46,7 +49,7 @@ static_assert(inViewOrder());
 
 QPushButton *button(QWidget *window, const char *name, const QString &text, QRect place)
 {
-    auto *created = new QPushButton(text, window);
+    auto *created = new PushButton(text, window);
     created->setObjectName(QString::fromLatin1(name));
     created->setGeometry(place);
     return created;
@@ -69,10 +72,25 @@ void orderTabs(const QList<QWidget *> &order)
         control->setFocusPolicy(Qt::NoFocus);
 }
 
+// The window reads as a window, a frame to AT-SPI; Qt reads a window of a class of its
+// own as a plain widget.
+QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *object)
+{
+    auto *window = qobject_cast<MainWindow *>(object);
+    if (window && className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace
+
+void installAccessibleMainWindow()
+{
+    QAccessible::installFactory(accessibleMainWindow);
+}
 
 MainWindow::MainWindow()
     : QWidget(nullptr, fixedWindowFlags)
@@ -104,6 +122,7 @@ MainWindow::MainWindow()
     makersMark->setAlignment(Qt::AlignCenter);
     makersMark->setGeometry(CardView::trackPlace.translated(windowLayout.views));
     makersMark->setMask(QRegion(makersMark->rect().adjusted(1, 0, -1, 0)));
+    announcer = new Announcer(this, "windowAnnouncer");
 
     // The cells and the titles come last on their views, before "Indietro", so that
     // Shift+Tab from the value box reaches the cells, and the focus of "Indietro",
@@ -154,20 +173,28 @@ void MainWindow::openArticle(int chosen)
     switchTo(View::article);
 }
 
+// A screen reader hears the view that comes back, and the list of texts as it first
+// shows; the card and the article tell what they show themselves.
 void MainWindow::goBack()
 {
-    if (shown == View::card)
+    if (shown == View::card) {
         switchTo(View::table);
-    else if (shown == View::article)
+        announcer->announce(QStringLiteral("È di nuovo mostrata la tavola periodica"));
+    } else if (shown == View::article) {
         switchTo(View::titles);
+        announcer->announce(QStringLiteral("È di nuovo mostrato l'elenco dei testi"));
+    }
 }
 
 void MainWindow::toggleTexts()
 {
-    if (shown == View::table)
+    if (shown == View::table) {
         switchTo(View::titles);
-    else if (shown == View::titles)
+        announcer->announce(QStringLiteral("È mostrato l'elenco dei testi"));
+    } else if (shown == View::titles) {
         switchTo(View::table);
+        announcer->announce(QStringLiteral("È di nuovo mostrata la tavola periodica"));
+    }
 }
 
 // The hint button shows on the table, the titles and the article, one at a time.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class Announcer;
 class ArticleView;
 class CardView;
 class SearchPanel;
@@ -13,6 +14,10 @@ class TableView;
 class TitlesView;
 class Label;
 class QPushButton;
+
+// Makes the window read as a window to assistive technology; call once the
+// QApplication exists, before the window is made.
+void installAccessibleMainWindow();
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -42,6 +47,7 @@ private:
     std::array<QWidget *, 4> views {};
 
     Label *makersMark = nullptr;
+    Announcer *announcer = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *textsButton = nullptr;
     QPushButton *hintButton = nullptr;
