@@ -118,20 +118,55 @@ def take_the_keyboard(speech, window):
 HYDROGEN_CELL = "Idrogeno (H), numero atomico 1, periodo 1, gruppo 1, elemento dei gruppi principali"
 HELIUM_CELL = "Elio (He), numero atomico 2, periodo 1, gruppo 18, elemento dei gruppi principali"
 NEON_CELL = "Neon (Ne), numero atomico 10, periodo 2, gruppo 18, elemento dei gruppi principali"
+MARKED = "Evidenziato dalla ricerca"
+
+
+def cells_said(speech):
+    """What Orca has read of cells since the last step."""
+    return [s for s in speech.since() if ", numero atomico " in s]
+
+
+def cells_alone(speech, what, action, cell, mark=UNMARKED, before=(), passed=()):
+    """Does the action, then waits until Orca has said the texts before, read the cell,
+    its name starting as given, and said its mark, and fails if it has read any other
+    cell since the step began, but for those the keyboard passed on the way: Orca logs
+    all it makes of a move at once, a row's other cells with the one reached."""
+    speech.after(what, action, *before, re.escape(cell), re.escape(mark))
+    said = cells_said(speech)
+    if not said[-1].startswith(cell) or not all(s.startswith((cell, *passed)) for s in said[:-1]):
+        fail(f"{what} Orca read {said}, not {cell!r} alone")
 
 
 def the_cells(speech):
-    """The arrows over the cells: each element as the keyboard reaches it, in full.
-    Entering the table, Orca says hydrogen and whether the search marks it; Orca 43 and
-    Orca 48 read on to the end of hydrogen's row, helium, Orca 43 saying the mark after
-    the row, Orca 48 after the cell; Orca 51 reads the cell alone. The next key comes
-    once Orca has said all it says."""
-    entered = [re.escape(HYDROGEN_CELL), re.escape(UNMARKED)]
-    if orca_version() < 51:
-        entered = [re.escape(HYDROGEN_CELL), re.escape(HELIUM_CELL)]
-    speech.after("after Shift+Tab", lambda: key("Shift+Tab"), *entered)
-    speech.after("after Right", lambda: key("Right"), re.escape(HELIUM_CELL))
-    speech.after("after Down", lambda: key("Down"), re.escape(NEON_CELL))
+    """The arrows over the cells: Orca reads the cell reached alone, in full, and its
+    mark, never the rest of its row. Entering the table, Orca says the table's name and
+    size first."""
+    cells_alone(speech, "after Shift+Tab", lambda: key("Shift+Tab"), HYDROGEN_CELL,
+                before=(r"^Tavola periodica", r"9 (rows|righe)"))
+    cells_alone(speech, "after Right", lambda: key("Right"), HELIUM_CELL)
+    cells_alone(speech, "after Down", lambda: key("Down"), NEON_CELL)
+    cells_alone(speech, "after Up", lambda: key("Up"), HELIUM_CELL)
+    cells_alone(speech, "after Down again", lambda: key("Down"), NEON_CELL)
+
+
+def type_fe():
+    key("f")
+    key("e")
+
+
+def the_marked_cells(speech, window):
+    """After a search, back in the cells on helium, the card's last element, the
+    letters typed and the arrows read the cell reached alone
+    with its own mark: "F" reaches fluorine, which Orca may pass over as the "e"
+    follows, "Fe" iron, and Down ruthenium and then osmium, which the search marks."""
+    click(value_box(window))
+    wait_for("the value box focused by the click", lambda: focused(window) == ["Valore da cercare"])
+    speech.after("back in the cells", lambda: key("Shift+Tab"), re.escape(HELIUM_CELL), re.escape(UNMARKED))
+    cells_alone(speech, "after typing Fe", type_fe, "Ferro (Fe), numero atomico 26, ",
+                passed=["Fluoro (F), numero atomico 9, "])
+    cells_alone(speech, "after Down from iron", lambda: key("Down"), "Rutenio (Ru), numero atomico 44, ")
+    cells_alone(speech, "after Down from ruthenium", lambda: key("Down"), "Osmio (Os), numero atomico 76, ",
+                MARKED)
 
 
 NEON = ("neon, numero atomico 10, simbolo Ne, peso atomico 20,18, numeri di ossidazione non indicati, "
@@ -143,6 +178,9 @@ SODIUM = ("sodio, numero atomico 11, simbolo Na, peso atomico 22,99, numeri di o
 HYDROGEN = ("idrogeno, numero atomico 1, simbolo H, peso atomico 1,008, numeri di ossidazione -1 +1, "
             "temperatura di fusione -259 gradi Celsius, temperatura di ebollizione -253 gradi Celsius, "
             "energia di ionizzazione 1312 kilojoule per mole, elettronegatività 2,1")
+HELIUM = ("elio, numero atomico 2, simbolo He, peso atomico 4,003, numeri di ossidazione non indicati, "
+          "temperatura di fusione -272 gradi Celsius, temperatura di ebollizione -269 gradi Celsius, "
+          "energia di ionizzazione 2372 kilojoule per mole, elettronegatività non indicata")
 LEGEND = ("Legenda: nome, numero atomico, simbolo, peso atomico in unità di massa atomica, "
           "numeri di ossidazione, temperatura di fusione in gradi Celsius, temperatura di ebollizione "
           "in gradi Celsius, energia di ionizzazione in kilojoule per mole, elettronegatività secondo Pauling")
@@ -177,10 +215,11 @@ def the_card(speech, window):
     if len(repeats) < 3 or len(elements) != 1:
         fail(f"Return held on < for {len(repeats)} repeats told {elements}")
     speech.after("back on >", lambda: key("Tab"), button("Elemento successivo"))
+    speech.after("after Return on >", lambda: key("Return"), announced(HELIUM))
     speech.after("on the legend", lambda: key("Tab"), button("Legenda della scheda"))
     speech.after("as the legend shows", lambda: key("Space"), announced(LEGEND))
     speech.after("back on the table", lambda: click(window.button("Indietro: torna alla tavola periodica")),
-                 "Valore da cercare")
+                 "Valore da cercare", announced("È di nuovo mostrata la tavola periodica"))
 
 
 def the_table_hint(speech, window):
@@ -224,23 +263,42 @@ def the_search_boxes(speech, window):
                                                 if n.name == "OK" and showing(n)])
 
 
+def place_in_list(place):
+    """A title's place among the ten, which Orca says after it where its preference to
+    say it is on: tests/screen_reader.sh turns it on in the settings file of Orca 43 and
+    Orca 48; Orca 51 keeps its preferences in GSettings, which the test keeps in memory,
+    and says no place."""
+    return [rf"^{place} of 10"] if orca_version() < 51 else []
+
+
 def the_texts(speech, window):
-    """Return on a title opens its article: Orca says the button the focus lands on,
-    then the article's title, and one Tab reads the box and the text's first line.
-    The "?" of the article and of the titles say their hints as they show."""
+    """"Testi" says that the titles show; Tab into the titles says they are a list of
+    ten, and Up and Down read one title each with its place among them. Return on a
+    title opens its article: Orca says the button the focus lands on, then the
+    article's title, and one Tab reads the box and the text's first line. Return on
+    "Indietro" says that the titles show again, and "Tavola" that the
+    table does. The "?" of the article and of the titles say their hints as they show."""
     speech.after("on the titles", lambda: click(window.button("Testi: mostra l'elenco dei testi da leggere")),
-                 button("Tavola: torna alla tavola periodica"))
-    speech.after("on the first title", lambda: key("Tab"), "La tavola periodica degli elementi")
+                 button("Tavola: torna alla tavola periodica"), announced("È mostrato l'elenco dei testi"))
+    speech.after("on the first title", lambda: key("Tab"), r"(?i)^list with 10 items",
+                 "La tavola periodica degli elementi", *place_in_list(1))
+    speech.after("on the second title", lambda: key("Down"), "^Periodi", *place_in_list(2))
+    speech.after("back on the first title", lambda: key("Up"), "La tavola periodica degli elementi",
+                 *place_in_list(1))
     speech.after("as the article opens", lambda: key("Return"),
                  button("Suggerimento su questa schermata"), announced("La tavola periodica degli elementi"))
     speech.after("in the article", lambda: key("Tab"), "Testo dell'articolo",
                  re.escape("La tavola periodica è uno schema che ordina e"))
     speech.after("after the article's ?", lambda: click(window.button("Suggerimento su questa schermata")),
                  announced("Leggi questi articoli per approfondire un argomento"))
-    click(window.button("Indietro: torna all'elenco dei testi"))
-    wait_for("the titles back", lambda: showing(window.button("Tavola: torna alla tavola periodica")))
+    speech.after("back in the article", lambda: key("Tab"), "Testo dell'articolo")
+    speech.after("on Indietro", lambda: key("Tab"), button("Indietro: torna all'elenco dei testi"))
+    speech.after("after Return on Indietro", lambda: key("Return"),
+                 announced("È di nuovo mostrato l'elenco dei testi"))
     speech.after("after the titles' ?", lambda: click(window.button("Suggerimento su questa schermata")),
                  announced("Seleziona un argomento per approfondirlo"))
+    speech.after("back on the table", lambda: click(window.button("Tavola: torna alla tavola periodica")),
+                 announced("È di nuovo mostrata la tavola periodica"))
 
 
 def main():
@@ -251,10 +309,11 @@ def main():
     the_card(speech, window)
     the_table_hint(speech, window)
     the_search(speech, window)
+    the_marked_cells(speech, window)
     the_search_boxes(speech, window)
     the_texts(speech, window)
-    print("orca: Orca reads the cells as the keyboard moves, and says each card, legend, hint, article and"
-          " search result")
+    print("orca: Orca reads each cell alone as the keyboard moves, the titles as a list, and says each card,"
+          " legend, hint, article, search result and view switch")
 
 
 if __name__ == "__main__":

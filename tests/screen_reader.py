@@ -105,12 +105,19 @@ class Window:
         return named(self.nodes(pyatspi.ROLE_PUSH_BUTTON), name, "push buttons")
 
     def cells(self):
+        """The cells' buttons, which take the focus, by atomic number: each the one
+        child of a cell of the table."""
         found = {}
-        for label in self.nodes(pyatspi.ROLE_TABLE_CELL):
-            match = CELL.match(label.name)
-            if match:
-                found[int(match.group(2))] = label
+        for button in self.nodes(pyatspi.ROLE_PUSH_BUTTON):
+            match = CELL.match(button.name)
+            if match and button.parent.getRole() == pyatspi.ROLE_TABLE_CELL:
+                found[int(match.group(2))] = button
         return found
+
+    def titles(self):
+        """The items of the titles' list."""
+        return [n for n in self.nodes(pyatspi.ROLE_LIST_ITEM) if n.parent.getRole() == pyatspi.ROLE_LIST
+                and n.parent.parent.name == "Testi"]
 
     def frame(self, name):
         return named(self.nodes(pyatspi.ROLE_FILLER), name, "frames")
@@ -124,8 +131,8 @@ class Window:
 
     def offer_actions(self, expected, view):
         """Fails unless the labels with an action are those named, on the view shown."""
-        offered = {n.name for n in self.nodes() if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE_CELL)
-                   and action_names(n)}
+        labels = [n for n in self.nodes() if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE_CELL)]
+        offered = {n.name for n in [*labels, *self.cells().values(), *self.titles()] if action_names(n)}
         if offered != set(expected):
             fail(f"on the {view} {sorted(offered - set(expected))} offer an action and "
                  f"{sorted(set(expected) - offered)} none")
@@ -159,16 +166,19 @@ def read_the_table(window):
             fail(f'{cell.name} is described as "{cell.description}"')
         if not showing(cell):
             fail(f"{cell.name} is not showing on the table view")
-        if cell.parent.name != "Tavola periodica" or cell.parent.getRole() != pyatspi.ROLE_TABLE:
-            fail(f'{cell.name} lies in "{cell.parent.name}", a {cell.parent.getRoleName()}')
-        if cell.parent.parent.name != "Sistema periodico degli elementi":
-            fail(f'the table lies in "{cell.parent.parent.name}"')
+        holder = cell.parent
+        if holder.name != cell.name or holder.childCount != 1 or holder.getState().contains(pyatspi.STATE_FOCUSABLE):
+            fail(f'{cell.name} lies in "{holder.name}", with {holder.childCount} children')
+        if holder.parent.name != "Tavola periodica" or holder.parent.getRole() != pyatspi.ROLE_TABLE:
+            fail(f'{cell.name} lies in "{holder.parent.name}", a {holder.parent.getRoleName()}')
+        if holder.parent.parent.name != "Sistema periodico degli elementi":
+            fail(f'the table lies in "{holder.parent.parent.name}"')
     read_the_grid(cells)
 
 
 def read_the_grid(cells):
     """The table's rows are the periods and the two series, its columns the groups."""
-    table = cells[26].parent.queryTable()
+    table = cells[26].parent.parent.queryTable()
     if (table.nRows, table.nColumns) != (9, 18):
         fail(f"the table has {table.nRows} rows and {table.nColumns} columns")
     for number, row, column in ((1, 0, 0), (2, 0, 17), (26, 3, 7), (57, 5, 2), (58, 7, 4), (92, 8, 6),
@@ -176,7 +186,9 @@ def read_the_grid(cells):
         at = table.getAccessibleAt(row, column)
         if at is None or at.name != cells[number].name:
             fail(f"row {row}, column {column} holds {at.name if at else None}, not {cells[number].name}")
-        index = cells[number].getIndexInParent()
+        if at.getChildAtIndex(0) != cells[number]:
+            fail(f"row {row}, column {column} holds {at.getChildAtIndex(0)}, not the button of {at.name}")
+        index = cells[number].parent.getIndexInParent()
         if (table.getRowAtIndex(index), table.getColumnAtIndex(index)) != (row, column):
             fail(f"{cells[number].name} reads as row {table.getRowAtIndex(index)}, "
                  f"column {table.getColumnAtIndex(index)}")
@@ -215,7 +227,7 @@ def read_the_controls(window):
 
 
 KEYS = {"Tab": 0xFF09, "Space": 0x20, "Shift+Tab": 0xFE20, "Return": 0xFF0D, "Home": 0xFF50, "Left": 0xFF51,
-        "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "End": 0xFF57}
+        "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "End": 0xFF57, "e": 0x65, "f": 0x66}
 
 
 def key(name):
@@ -358,9 +370,11 @@ def open_a_card_and_an_article(window):
     wait_for("the table view back", lambda: showing(window.frame("Sistema periodico degli elementi")))
     press(window.button("Testi: mostra l'elenco dei testi da leggere"))
     wait_for("the titles view showing", lambda: showing(window.frame("Testi")))
-    titles = [n for n in window.labels_in("Testi") if showing(n)]
-    if len(titles) != 10:
+    titles = [n for n in window.titles() if showing(n)]
+    if len(titles) != 10 or [t.getIndexInParent() for t in titles] != list(range(10)):
         fail(f"the titles view shows {[t.name for t in titles]}")
+    if titles[0].parent.childCount != 10:
+        fail(f"the titles' list holds {titles[0].parent.childCount} items")
     window.offer_actions([t.name for t in titles], "titles view")
     press(named(titles, "La tavola periodica degli elementi", "titles"))
     wait_for("the article view showing", lambda: showing(window.frame("Articolo")))

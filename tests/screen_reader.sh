@@ -154,6 +154,13 @@ if [[ -n $orca ]]; then
     done
     [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] ||
         fail "the speech server did not start: $(cat "$scratch/speech.log")"
+    # Orca's settings are its defaults but one: it says the place of a list's item in
+    # the list ("2 of 10"), as its user can ask in its preferences. Orca 51 reads its
+    # preferences from GSettings, kept in memory here, and not from this file.
+    mkdir -p "$HOME/.local/share/orca"
+    echo '{"general": {}, "pronunciations": {}, "keybindings": {}, "profiles": {"default":' \
+        '{"profile": ["Default", "default"], "enablePositionSpeaking": true}}}' \
+        >"$HOME/.local/share/orca/user-settings.conf"
     # Orca writes its log as it goes only to a terminal, so it gets one; its lines
     # "SPEECH OUTPUT:" are what it says. It starts before the program, so that it
     # follows the program's window as soon as the window takes the keyboard.

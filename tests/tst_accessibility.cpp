@@ -141,6 +141,10 @@ private slots:
     void listsReadOutWhatTheyShow();
     void cardLabelsReadTheirValuesAndNameTheirFields();
     void framesAreNamedByTheirCaptions();
+    void theWindowReadsAsAWindow();
+    void theTitlesAreAList();
+    void aSwitchOfViewsIsTold_data();
+    void aSwitchOfViewsIsTold();
     void onlyCellsAndTitlesOnScreenOfferThePress_data();
     void onlyCellsAndTitlesOnScreenOfferThePress();
     void pressingOpensWhatAClickOpens_data();
@@ -195,8 +199,10 @@ void tst_Accessibility::cellsNameTheirElements_data()
         6, 8);
 }
 
-// A cell reads as a cell of the table, in its period's row and its group's column
-// (a lanthanide's or an actinide's in the column it is drawn in), and can be pressed.
+// A cell is a button, which takes the focus and can be pressed, held by a cell of the
+// table in its period's row and its group's column (a lanthanide's or an actinide's
+// in the column it is drawn in), read by the button's name. A screen reader reads the
+// focused button alone, and a row of cells only where a cell itself is focused.
 void tst_Accessibility::cellsNameTheirElements()
 {
     QFETCH(int, index);
@@ -207,17 +213,26 @@ void tst_Accessibility::cellsNameTheirElements()
     LabelButton *label = cell(window.get(), index);
     QCOMPARE(name(label), expected);
     QCOMPARE(description(label), unmarked);
-    QCOMPARE(reader(label)->role(), QAccessible::Cell);
+    QCOMPARE(reader(label)->role(), QAccessible::Button);
+    QVERIFY(!reader(label)->tableCellInterface());
     QVERIFY(
         reader(label)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QAccessibleTableCellInterface *place = reader(label)->tableCellInterface();
+    QAccessibleInterface *holder = reader(label)->parent();
+    QCOMPARE(holder->role(), QAccessible::Cell);
+    QCOMPARE(holder->text(QAccessible::Name), expected);
+    QCOMPARE(holder->childCount(), 1);
+    QCOMPARE(holder->child(0), reader(label));
+    QCOMPARE(holder->indexOfChild(reader(label)), 0);
+    QCOMPARE(holder->rect(), reader(label)->rect());
+    QVERIFY(!holder->state().focusable);
+    QAccessibleTableCellInterface *place = holder->tableCellInterface();
     QVERIFY(place);
     QCOMPARE(place->rowIndex(), row);
     QCOMPARE(place->columnIndex(), column);
-    QCOMPARE(place->table(), reader(label)->parent());
-    QCOMPARE(reader(label)->parent()->text(QAccessible::Name), QString("Tavola periodica"));
-    QCOMPARE(reader(label)->parent()->parent()->text(QAccessible::Name),
-        QString("Sistema periodico degli elementi"));
+    QCOMPARE(place->table(), holder->parent());
+    QCOMPARE(holder->parent()->text(QAccessible::Name), QString("Tavola periodica"));
+    QCOMPARE(
+        holder->parent()->parent()->text(QAccessible::Name), QString("Sistema periodico degli elementi"));
     QCOMPARE(label->text(), expected.section(u'(', 1).section(u')', 0, 0));
 }
 
@@ -258,17 +273,20 @@ void tst_Accessibility::theCellsAreATableOfPeriodsAndGroups()
                 continue;
             }
             const int number = at->text(QAccessible::Name).section(u',', 1, 1).section(u' ', -1).toInt();
-            QCOMPARE(at->object(), cell(window.get(), number));
+            QCOMPARE(at->child(0)->object(), cell(window.get(), number));
+            QCOMPARE(at->child(0)->parent(), at);
             ++elements[number];
         }
     QCOMPARE(elements.size(), lastElement);
     QCOMPARE(empty, 9 * 18 - lastElement);
     QCOMPARE(grid->cellAt(0, 3)->text(QAccessible::Name), QString());
-    QCOMPARE(grid->cellAt(3, 7)->object(), cell(window.get(), 26));
+    QCOMPARE(grid->cellAt(0, 3)->childCount(), 0);
+    QCOMPARE(grid->cellAt(3, 7)->child(0)->object(), cell(window.get(), 26));
     QCOMPARE(grid->cellAt(9, 0), nullptr);
     QCOMPARE(grid->cellAt(0, 18), nullptr);
     const QPoint overIron = cell(window.get(), 26)->mapToGlobal(QPoint(8, 8));
-    QCOMPARE(table->childAt(overIron.x(), overIron.y())->object(), cell(window.get(), 26));
+    QCOMPARE(table->childAt(overIron.x(), overIron.y()), grid->cellAt(3, 7));
+    QCOMPARE(grid->cellAt(3, 7)->childAt(overIron.x(), overIron.y())->object(), cell(window.get(), 26));
 }
 
 // Asking for the focus on a cell or a title, as a screen reader does, moves the
@@ -491,6 +509,67 @@ void tst_Accessibility::framesAreNamedByTheirCaptions()
     QCOMPARE(name(window.get()), QString("Tavola degli elementi"));
 }
 
+// The titles are the items of a list that holds them alone, in their order, so that
+// a screen reader tells each title's place among the ten.
+void tst_Accessibility::theTitlesAreAList()
+{
+    auto window = openWindow();
+    openTitles(window.get());
+    QAccessibleInterface *list = reader(title(window.get(), 0))->parent();
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->parent(), reader(control(window.get(), "titlesFrame")));
+    QCOMPARE(list->childCount(), 10);
+    for (int index = 0; index < 10; ++index) {
+        QAccessibleInterface *item = list->child(index);
+        QCOMPARE(item->object(), title(window.get(), index));
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(list->indexOfChild(item), index);
+    }
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QString("Periodi"));
+    QVERIFY(!list->state().invisible);
+    QCOMPARE(list->rect().topLeft(), title(window.get(), 0)->mapToGlobal(QPoint(0, 0)));
+}
+
+// A window, which AT-SPI calls a frame, rather than a plain part of one.
+void tst_Accessibility::theWindowReadsAsAWindow()
+{
+    auto window = openWindow();
+    QCOMPARE(reader(window.get())->role(), QAccessible::Window);
+    QCOMPARE(reader(window.get())->parent()->role(), QAccessible::Application);
+}
+
+// Leaving a view for the titles or the table tells which has come; the window tells
+// nothing as it opens. The card and the article tell what they show.
+void tst_Accessibility::aSwitchOfViewsIsTold_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("told");
+    const QString titlesShown = QStringLiteral("È mostrato l'elenco dei testi");
+    const QString titlesAgain = QStringLiteral("È di nuovo mostrato l'elenco dei testi");
+    const QString tableAgain = QStringLiteral("È di nuovo mostrata la tavola periodica");
+    QTest::newRow("Testi on the table") << "table"
+                                        << "textsButton" << titlesShown;
+    QTest::newRow("Tavola on the titles") << "titles"
+                                          << "textsButton" << tableAgain;
+    QTest::newRow("Indietro on the card") << "card"
+                                          << "backButton" << tableAgain;
+    QTest::newRow("Indietro on the article") << "article"
+                                             << "backButton" << titlesAgain;
+}
+
+void tst_Accessibility::aSwitchOfViewsIsTold()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(QString, told);
+    auto window = openWindow();
+    QCOMPARE(toldBy(window.get(), "windowAnnouncer"), QString());
+    openView(window.get(), from);
+    click(control(window.get(), qPrintable(button)));
+    QCOMPARE(toldBy(window.get(), "windowAnnouncer"), told);
+}
+
 void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress_data()
 {
     QTest::addColumn<QString>("view");
@@ -540,9 +619,12 @@ void tst_Accessibility::onlyCellsAndTitlesOnScreenOfferThePress()
         offered << QAccessibleActionInterface::setFocusAction() << QAccessibleActionInterface::pressAction();
     QCOMPARE(actions(found)->actionNames(), offered);
     // The press takes no tab stop of its own and leaves a label read as static text,
-    // a cell as a cell.
+    // a cell as the button a cell of the table holds, a title as an item of the list.
     QCOMPARE(found->focusPolicy(), tabStop ? Qt::TabFocus : Qt::NoFocus);
-    QCOMPARE(reader(found)->role(), label.startsWith(u"cell") ? QAccessible::Cell : QAccessible::StaticText);
+    QAccessible::Role role = QAccessible::StaticText;
+    if (qobject_cast<LabelButton *>(found))
+        role = label.startsWith(u"cell") ? QAccessible::Button : QAccessible::ListItem;
+    QCOMPARE(reader(found)->role(), role);
     QVERIFY(reader(found)->state().readOnly);
     if (pressable)
         return;
@@ -771,7 +853,8 @@ void tst_Accessibility::theCardTellsItsElement()
 }
 
 // While a key is held on "<", the card steps back at each auto-repeat and tells
-// nothing; the release tells where it has come to.
+// nothing; the release steps forward, Return's click as it is let go steps back
+// again, and the card tells where it has come to.
 void tst_Accessibility::aKeyHeldOnPreviousIsToldAsItIsLetGo()
 {
     auto window = openWindow();
@@ -786,8 +869,8 @@ void tst_Accessibility::aKeyHeldOnPreviousIsToldAsItIsLetGo()
     QCOMPARE(toldBy(window.get(), "cardAnnouncer"), cobaltTold);
     QCOMPARE(cardCaptions(window.get()).first(), QString("vanadio"));
     releaseKey(Qt::Key_Return);
-    QCOMPARE(cardCaptions(window.get()).first(), QString("cromo"));
-    QVERIFY(toldBy(window.get(), "cardAnnouncer").startsWith(QStringLiteral("cromo, numero atomico 24, ")));
+    QCOMPARE(cardCaptions(window.get()).first(), QString("vanadio"));
+    QVERIFY(toldBy(window.get(), "cardAnnouncer").startsWith(QStringLiteral("vanadio, numero atomico 23, ")));
 }
 
 namespace {
@@ -854,6 +937,11 @@ void tst_Accessibility::toldAfterTheFocusMoves_data()
         << "Return on the first title"
         << QStringList {"focus hintButton", "told La tavola periodica degli elementi"};
     QTest::newRow("Space on cerca") << "Space on cerca" << QStringList {"told Trovato 1 elemento: ferro"};
+    QTest::newRow("Return on Indietro of the card")
+        << "Return on Indietro of the card"
+        << QStringList {"focus valueBox", "told È di nuovo mostrata la tavola periodica"};
+    QTest::newRow("Return on Testi") << "Return on Testi"
+                                     << QStringList {"told È mostrato l'elenco dei testi"};
 }
 
 void tst_Accessibility::toldAfterTheFocusMoves()
@@ -872,6 +960,11 @@ void tst_Accessibility::toldAfterTheFocusMoves()
     } else if (action == u"Space on cerca") {
         typeInto(control(window.get(), "valueBox"), "ferro");
         control(window.get(), "searchButton")->setFocus();
+    } else if (action == u"Return on Indietro of the card") {
+        openCard(window.get(), 26);
+        control(window.get(), "backButton")->setFocus();
+    } else if (action == u"Return on Testi") {
+        control(window.get(), "textsButton")->setFocus();
     }
     if (!QAccessible::isActive())
         QSKIP("Qt sends accessibility events only where a screen reader could listen: the test "

@@ -280,8 +280,6 @@ void tst_Card::steps_data()
     QTest::newRow("tap on row 1 shows row 0 while down")
         << 1 << "previousButton" << int(Qt::Key_A) << tap << QList<int> {0, 1} << still(tap, 26)
         << "previousButton";
-    QTest::newRow("Return only steps") << 26 << "previousButton" << int(Qt::Key_Return) << tap
-                                       << QList<int> {25, 26} << still(tap, 86) << "previousButton";
     QTest::newRow("Escape only steps") << 26 << "previousButton" << int(Qt::Key_Escape) << tap
                                        << QList<int> {25, 26} << still(tap, 86) << "previousButton";
     QTest::newRow("Shift alone is no key event") << 26 << "previousButton" << int(Qt::Key_Shift) << tap
@@ -292,6 +290,16 @@ void tst_Card::steps_data()
     QTest::newRow("Space held") << 26 << "previousButton" << int(Qt::Key_Space) << held
                                 << QList<int> {25, 24, 23, 23} << QList<int> {86, 86, 86, 79}
                                 << "previousButton";
+    // Return and the keypad's Enter click as Space does.
+    QTest::newRow("Return tap") << 26 << "previousButton" << int(Qt::Key_Return) << tap << QList<int> {25, 25}
+                                << QList<int> {86, 84} << "previousButton";
+    QTest::newRow("Return held") << 26 << "previousButton" << int(Qt::Key_Return) << held
+                                 << QList<int> {25, 24, 23, 23} << QList<int> {86, 86, 86, 79}
+                                 << "previousButton";
+    QTest::newRow("Enter tap") << 26 << "previousButton" << int(Qt::Key_Enter) << tap << QList<int> {25, 25}
+                               << QList<int> {86, 84} << "previousButton";
+    QTest::newRow("Return on > steps forward") << 26 << "nextButton" << int(Qt::Key_Return) << tap
+                                               << QList<int> {26, 27} << QList<int> {86, 89} << "nextButton";
     QTest::newRow("key-up on 109 stays")
         << 109 << "previousButton" << int(Qt::Key_A) << QStringList {"release"} << QList<int> {109}
         << QList<int> {286} << "previousButton";

@@ -221,7 +221,7 @@ void tst_Texts::titles()
     LabelButton *label = title(window.get(), index);
     QVERIFY(shown(label));
     QCOMPARE(label->text(), caption);
-    QCOMPARE(label->pos(), QPoint(8, top / 15));
+    QCOMPARE(label->mapTo(control(window.get(), "titlesFrame"), QPoint(0, 0)), QPoint(8, top / 15));
     QCOMPARE(label->height(), 16);
     // Sized to the caption: all of it shows, with nothing to spare.
     const int captionWidth = QFontMetrics(label->font()).horizontalAdvance(caption);

@@ -20,6 +20,8 @@ private slots:
     void onlyALeftClickOverTheControlOpens_data();
     void onlyALeftClickOverTheControlOpens();
     void aSwitchChangesNothingElse();
+    void keysOnAButtonDoWhatAClickDoes_data();
+    void keysOnAButtonDoWhatAClickDoes();
     void tabOrder();
     void tabPassesOverHiddenControls();
     void tabReachesTheCellsAndTitlesLast_data();
@@ -193,6 +195,58 @@ void tst_Window::aSwitchChangesNothingElse()
     QCOMPARE(titles, expected);
     click(control(window.get(), "textsButton"));
     QCOMPARE(snapshot(window.get()), before);
+}
+
+// Space, Return and the keypad's Enter on a focused button do what a click does; the
+// view reached, the help shown and the card's element tell what the button did.
+void tst_Window::keysOnAButtonDoWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("help");
+    QTest::addColumn<QString>("cardName");
+    struct Press {
+        const char *from;
+        const char *button;
+        const char *view;
+        QStringList help;
+        const char *cardName;
+    };
+    const Press presses[] = {
+        {"table", "textsButton", "titles", {}, "idrogeno"},
+        {"titles", "textsButton", "table", {}, "idrogeno"},
+        {"card", "backButton", "table", {}, "ferro"},
+        {"article", "backButton", "titles", {}, "idrogeno"},
+        {"table", "hintButton", "table", {"table hint"}, "idrogeno"},
+        {"card", "nextButton", "card", {}, "cobalto"},
+        {"card", "previousButton", "card", {}, "manganese"},
+        {"card", "legendButton", "card", {"legend"}, "-Nome"},
+    };
+    const std::pair<Qt::Key, const char *> keys[]
+        = {{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}};
+    for (const Press &press : presses)
+        for (const auto &[key, keyName] : keys)
+            QTest::addRow("%s on %s of the %s", keyName, press.button, press.from)
+                << press.from << press.button << int(key) << press.view << press.help << press.cardName;
+}
+
+void tst_Window::keysOnAButtonDoWhatAClickDoes()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, view);
+    QFETCH(QStringList, help);
+    QFETCH(QString, cardName);
+    auto window = openWindow();
+    openView(window.get(), from);
+    control(window.get(), qPrintable(button))->setFocus();
+    typeKey(window.get(), Qt::Key(key));
+    QCOMPARE(viewShown(window.get()), view);
+    QCOMPARE(helpShown(window.get()), help);
+    QCOMPARE(cardCaptions(window.get()).first(), cardName);
 }
 
 void tst_Window::tabOrder()

@@ -40,7 +40,7 @@ QScreen *smallScreen()
 // What a screen reader was last told of the zoom.
 QString toldOfTheZoom(QWidget *window)
 {
-    QWidget *announcer = control(window, "zoomAnnouncer");
+    QWidget *announcer = control(window, "windowAnnouncer");
     return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
 }
 

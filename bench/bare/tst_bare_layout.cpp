@@ -18,12 +18,13 @@
 namespace {
 
 // What the program makes only for a screen reader to read: never shown, no place;
-// or, as the table of the cells that a reader moves over by period and group, drawing
-// nothing of its own.
-const QStringList forScreenReadersAlone = {QStringLiteral("searchAnnouncer"),
-    QStringLiteral("tableAnnouncer"), QStringLiteral("cardAnnouncer"), QStringLiteral("titlesAnnouncer"),
-    QStringLiteral("articleAnnouncer"), QStringLiteral("zoomAnnouncer"), QStringLiteral("propertyListLabel"),
-    QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable")};
+// or, as the table of the cells that a reader moves over by period and group and the
+// list of the titles, drawing nothing of their own.
+const QStringList forScreenReadersAlone
+    = {QStringLiteral("searchAnnouncer"), QStringLiteral("tableAnnouncer"), QStringLiteral("cardAnnouncer"),
+        QStringLiteral("titlesAnnouncer"), QStringLiteral("articleAnnouncer"),
+        QStringLiteral("windowAnnouncer"), QStringLiteral("propertyListLabel"),
+        QStringLiteral("comparisonListLabel"), QStringLiteral("cellTable"), QStringLiteral("titleList")};
 
 // The window's controls by name. Qt names some of the parts its widgets are made of;
 // those come with the widget.

@@ -7,6 +7,7 @@
 #include "toolkit/keyreportingbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/notetimer.h"
+#include "toolkit/pushbutton.h"
 #include "toolkit/shapes.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -51,7 +52,7 @@ constexpr StripButton nextRow {"nextButton", u">", nextButtonPlace, u"Elemento s
 constexpr StripButton legendRow {"legendButton", u"?", legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
-template<class Button = QPushButton> Button *stripButton(QWidget *view, const StripButton &row)
+template<class Button = PushButton> Button *stripButton(QWidget *view, const StripButton &row)
 {
     auto *button = new Button(row.text.toString(), view);
     button->setObjectName(QString::fromLatin1(row.name));

@@ -5,6 +5,7 @@
 #include "toolkit/announcer.h"
 #include "toolkit/focuswheelcombobox.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/pushbutton.h"
 #include "toolkit/textlength.h"
 #include "toolkit/twips.h"
 
@@ -26,9 +27,9 @@ SearchPanel::SearchPanel(QWidget *parent)
     comparisonList = new FocusWheelComboBox(this, "comparisonList");
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
-    resetButton = new QPushButton(QStringLiteral("Azzera"), this);
+    resetButton = new PushButton(QStringLiteral("Azzera"), this);
     resetButton->setObjectName(QStringLiteral("resetButton"));
-    searchButton = new QPushButton(QStringLiteral("cerca"), this);
+    searchButton = new PushButton(QStringLiteral("cerca"), this);
     searchButton->setObjectName(QStringLiteral("searchButton"));
     searchAnnouncer = new Announcer(this, "searchAnnouncer");
     zoomTo(fullSize);

@@ -7,6 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/labelbuttongroup.h"
+#include "toolkit/labelbuttonlist.h"
 #include "toolkit/notetimer.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
@@ -27,10 +28,13 @@ TitlesView::TitlesView(QWidget *parent)
     auto *titleGroup = new LabelButtonGroup(this);
     connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
     connect(titleGroup, &LabelButtonGroup::navigationKey, this, &TitlesView::moveKeyboard);
+    // The titles lie in a list of their own, which covers them alone, so that a
+    // screen reader counts each title's place among the titles.
+    titleList = new LabelButtonList(this, "titleList");
     // A title keeps the toolkit's text color until the pointer first moves over the
     // view.
     for (int article = 0; article < articleCount; ++article) {
-        auto *title = new LabelButton(this, QStringLiteral("title%1").arg(article));
+        auto *title = new LabelButton(titleList, QStringLiteral("title%1").arg(article));
         titleGroup->addButton(title, article);
         title->setText(QString::fromUtf8(articles[article].title));
         titles[article] = title;
@@ -46,9 +50,12 @@ TitlesView::TitlesView(QWidget *parent)
     zoomTo(fullSize);
 }
 
+// The list covers the titles alone, at every zoom.
 void TitlesView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
+    std::array<QRect, articleCount> places;
+    QRect covered;
     for (int article = 0; article < articleCount; ++article) {
         LabelButton *title = titles[article];
         // The font keeps the underline the keyboard gives it.
@@ -58,13 +65,17 @@ void TitlesView::zoomTo(int percent)
         const int ownWidth = title->sizeHint().width();
         font.setPointSizeF(font.pointSizeF() * percent / fullSize);
         title->setFont(font);
-        title->move(titleCorner(article, percent));
         // As wide as at the window's own size, enlarged, unless the text takes more.
         // Titles stand one under the other with no gap, so the pointer passes from
         // one straight to the next.
-        title->resize(std::max(zoomed(ownWidth, percent), title->sizeHint().width()),
-            twipsToPixels(titlesLayout.titleHeight, percent));
+        places[article] = QRect(titleCorner(article, percent),
+            QSize(std::max(zoomed(ownWidth, percent), title->sizeHint().width()),
+                twipsToPixels(titlesLayout.titleHeight, percent)));
+        covered |= places[article];
     }
+    titleList->setGeometry(covered);
+    for (int article = 0; article < articleCount; ++article)
+        titles[article]->setGeometry(places[article].translated(-covered.topLeft()));
     titlesHint->setGeometry(titlesLayout.hint.pixels(percent));
 }
 

@@ -15,6 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
+class LabelButtonList;
 class NoteTimer;
 
 class TitlesView : public TitledPanel {
@@ -40,6 +41,7 @@ private:
     void underlineKeyboardTitle(int underlined);
     void hideHint();
 
+    LabelButtonList *titleList = nullptr;
     std::array<LabelButton *, articleCount> titles {};
     // Which title the pointer and the keyboard are on.
     Highlight *highlight = nullptr;

@@ -40,7 +40,7 @@ void KeyReportingButton::keyPressEvent(QKeyEvent *event)
 {
     if (!movesFocusOrModifies(event))
         emit keyPressed();
-    QPushButton::keyPressEvent(event);
+    PushButton::keyPressEvent(event);
 }
 
 // A repeat's release that Qt took for the key let go reaches the button as the repeat
@@ -50,11 +50,11 @@ void KeyReportingButton::keyReleaseEvent(QKeyEvent *event)
     if (!event->isAutoRepeat() && isRepeatsRelease(event)) {
         QKeyEvent repeat(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
             event->nativeVirtualKey(), event->nativeModifiers(), event->text(), true, event->count());
-        QPushButton::keyReleaseEvent(&repeat);
+        PushButton::keyReleaseEvent(&repeat);
         event->setAccepted(repeat.isAccepted());
         return;
     }
     if (!movesFocusOrModifies(event) && !event->isAutoRepeat())
         emit keyReleased();
-    QPushButton::keyReleaseEvent(event);
+    PushButton::keyReleaseEvent(event);
 }

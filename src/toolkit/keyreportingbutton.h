@@ -7,12 +7,12 @@
 // event here, pressed or released.
 #pragma once
 
-#include <QPushButton>
+#include "toolkit/pushbutton.h"
 
-class KeyReportingButton : public QPushButton {
+class KeyReportingButton : public PushButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    using PushButton::PushButton;
 
 signals:
     void keyPressed();

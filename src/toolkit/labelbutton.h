@@ -1,7 +1,8 @@
 // A button drawn as a label, its text optionally ringed, the button optionally framed.
 // A left click clicks it; its keys and its focus mean what the LabelButtonGroup it is
-// added to makes of them. A screen reader reads it as static text, or as a cell where
-// it lies in a LabelButtonTable.
+// added to makes of them. A screen reader reads it as static text, as an item of a
+// list where it lies in a LabelButtonList, or as the button a cell holds where it lies
+// in a LabelButtonTable.
 #pragma once
 
 #include "toolkit/labellook.h"

@@ -1,8 +1,8 @@
 // A widget that holds label buttons and gives each a row and a column, by which a
 // screen reader moves over them as over a table (its accessible object is a table,
-// the buttons its cells). The buttons lie where their geometry puts them, which need
-// not be their row and column. It draws nothing, and a pointer move over its
-// background goes on to its parent.
+// each of its cells holds the button in that row and column, if any). The buttons lie where their geometry
+// puts them, which need not be their row and column. It draws nothing, and a pointer move over its background
+// goes on to its parent.
 #pragma once
 
 #include <QStringList>
@@ -12,6 +12,10 @@
 #include <utility>
 
 class LabelButton;
+
+// Makes label button tables tables to assistive technology; installAccessibleLabels()
+// calls it.
+void installAccessibleTables();
 
 class LabelButtonTable : public QWidget {
     Q_OBJECT

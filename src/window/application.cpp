@@ -5,6 +5,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/tooltipescape.h"
 #include "window/bridgewarnings.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@ void setUpApplication()
     applyProgramLook();
     installAccessibleLabels();
     installAccessibleAnnouncers();
+    installAccessibleMainWindow();
     letEscapeHideToolTips();
     QApplication::setApplicationName(QStringLiteral("Tavola degli elementi"));
     // Desktops find the program's entry and icon by this name.

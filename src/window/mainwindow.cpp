@@ -9,10 +9,12 @@
 #include "toolkit/announcer.h"
 #include "toolkit/appearance.h"
 #include "toolkit/label.h"
+#include "toolkit/pushbutton.h"
 #include "toolkit/zoom.h"
 #include "window/icon.h"
 #include "window/windowlayout.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -56,7 +58,7 @@ static_assert(inViewOrder());
 
 QPushButton *button(QWidget *window, const char *name, const QString &text)
 {
-    auto *created = new QPushButton(text, window);
+    auto *created = new PushButton(text, window);
     created->setObjectName(QString::fromLatin1(name));
     return created;
 }
@@ -76,6 +78,16 @@ void orderTabs(const QList<QWidget *> &order)
         QWidget::setTabOrder(order[at - 1], order[at]);
     for (QWidget *control : lent)
         control->setFocusPolicy(Qt::NoFocus);
+}
+
+// The window reads as a window, a frame to AT-SPI; Qt reads a window of a class of its
+// own as a plain widget.
+QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *object)
+{
+    auto *window = qobject_cast<MainWindow *>(object);
+    if (window && className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }
 
 constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -107,6 +119,11 @@ QAction *zoomAction(QWidget *window, const char *name, const QList<QKeySequence>
 
 } // namespace
 
+void installAccessibleMainWindow()
+{
+    QAccessible::installFactory(accessibleMainWindow);
+}
+
 MainWindow::MainWindow()
     : QWidget(nullptr, fixedWindowFlags)
 {
@@ -131,7 +148,7 @@ MainWindow::MainWindow()
     makersMark = new Label(this, "makersMark");
     makersMark->setText(QStringLiteral("Qvl"));
     makersMark->setAlignment(Qt::AlignCenter);
-    announcer = new Announcer(this, "zoomAnnouncer");
+    announcer = new Announcer(this, "windowAnnouncer");
     placeControls();
 
     // The cells and the titles come last on their views, before "Indietro", so that
@@ -287,20 +304,28 @@ void MainWindow::openArticle(int chosen)
     switchTo(View::article);
 }
 
+// A screen reader hears the view that comes back, and the list of texts as it first
+// shows; the card and the article tell what they show themselves.
 void MainWindow::goBack()
 {
-    if (shown == View::card)
+    if (shown == View::card) {
         switchTo(View::table);
-    else if (shown == View::article)
+        announcer->announce(QStringLiteral("È di nuovo mostrata la tavola periodica"));
+    } else if (shown == View::article) {
         switchTo(View::titles);
+        announcer->announce(QStringLiteral("È di nuovo mostrato l'elenco dei testi"));
+    }
 }
 
 void MainWindow::toggleTexts()
 {
-    if (shown == View::table)
+    if (shown == View::table) {
         switchTo(View::titles);
-    else if (shown == View::titles)
+        announcer->announce(QStringLiteral("È mostrato l'elenco dei testi"));
+    } else if (shown == View::titles) {
         switchTo(View::table);
+        announcer->announce(QStringLiteral("È di nuovo mostrata la tavola periodica"));
+    }
 }
 
 // The hint button shows on the table, the titles and the article, one at a time.

@@ -20,6 +20,10 @@ class TitlesView;
 class Label;
 class QPushButton;
 
+// Makes the window read as a window to assistive technology; call once the
+// QApplication exists, before the window is made.
+void installAccessibleMainWindow();
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -65,8 +69,8 @@ private:
     std::array<QWidget *, 4> views {};
 
     Label *makersMark = nullptr;
+    Announcer *announcer = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *textsButton = nullptr;
     QPushButton *hintButton = nullptr;
-    Announcer *announcer = nullptr;
 };
