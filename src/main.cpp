@@ -1,3 +1,4 @@
+#include "toolkit/zoom.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
 
@@ -9,21 +10,30 @@
 #include <QPluginLoader>
 #include <QString>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr const char *usage = "Uso: tavola [--help | --version]\n"
-                              "Apre la tavola periodica interattiva dei 109 elementi in una finestra.\n"
-                              "  --help     mostra questo aiuto ed esce\n"
-                              "  --version  mostra il nome e la versione del programma ed esce\n"
-                              "Ogni altro argomento è ignorato.\n";
+constexpr const char *usage
+    = "Uso: tavola [--help | --version | --zoom PERCENTUALE]\n"
+      "Apre la tavola periodica interattiva dei 109 elementi in una finestra.\n"
+      "  --help              mostra questo aiuto ed esce\n"
+      "  --version           mostra il nome e la versione del programma ed esce\n"
+      "  --zoom PERCENTUALE  apre la finestra ingrandita: 100, 125, 150, 200, 250, 300 o 400\n"
+      "Nella finestra Ctrl++ e Ctrl+- (o Ctrl con la rotellina del mouse) ingrandiscono e\n"
+      "riducono tutto, Ctrl+0 torna al 100 %.\n"
+      "Ogni altro argomento è ignorato.\n";
+
+constexpr const char *badZoom = "tavola: --zoom vuole uno di questi ingrandimenti, in percentuale: "
+                                "100, 125, 150, 200, 250, 300, 400\n";
 
 constexpr const char *noDisplay
     = "tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, "
@@ -33,11 +43,29 @@ constexpr const char *noWaylandPlugin
     = "tavola: il desktop grafico è Wayland (WAYLAND_DISPLAY), ma il modulo di Qt per Wayland "
       "non è installato: serve il pacchetto qt6-wayland\n";
 
-[[noreturn]] void endWith(const char *message)
+[[noreturn]] void endWith(const char *message, int status = EXIT_FAILURE)
 {
     std::fputs(message, stderr);
     std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+    std::_Exit(status);
+}
+
+// The zoom the arguments ask for: the last --zoom's, which must be one of the steps.
+int zoomAskedFor(int argc, char *argv[])
+{
+    int asked = fullSize;
+    for (int at = 1; at < argc; ++at) {
+        if (std::strcmp(argv[at], "--zoom") != 0)
+            continue;
+        const auto step = at + 1 < argc ? std::find_if(zoomSteps.begin(), zoomSteps.end(),
+                              [&](int percent) { return std::to_string(percent) == argv[at + 1]; })
+                                        : zoomSteps.end();
+        if (step == zoomSteps.end())
+            endWith(badZoom, 2);
+        asked = *step;
+        ++at;
+    }
+    return asked;
 }
 
 bool isSet(const char *variable)
@@ -178,6 +206,7 @@ int main(int argc, char *argv[])
             return EXIT_SUCCESS;
         }
     }
+    const int zoom = zoomAskedFor(argc, argv);
     if (needsDisplay() && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
         endForWantOfADisplay();
     // Every other argument is ignored: Qt sees only the program's name.
@@ -190,6 +219,8 @@ int main(int argc, char *argv[])
     passOn(log);
     setUpApplication();
     MainWindow window;
+    if (zoom != fullSize)
+        window.zoomTo(zoom);
     window.show();
     return app.exec();
 }

@@ -37,3 +37,15 @@ QString childProcessesRefused()
                           "fails with EINVAL (as under qemu-user 7.2), and /bin/true did not start: %1")
         .arg(trial.errorString());
 }
+
+QImage screenshot(
+    const QString &tool, const QTemporaryDir &directory, const QString &view, double ratio, int zoom)
+{
+    const QString file = directory.filePath(QStringLiteral("%1-%2-%3.png").arg(view).arg(ratio).arg(zoom));
+    QProcess drawing;
+    drawing.start(tool, {file, QString::number(ratio), view, QString::number(zoom)});
+    if (!drawing.waitForFinished() || drawing.exitStatus() != QProcess::NormalExit || drawing.exitCode() != 0)
+        qFatal("the screenshot tool failed at ratio %g and zoom %d: %s %s", ratio, zoom,
+            qPrintable(drawing.errorString()), drawing.readAllStandardError().constData());
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}

@@ -18,3 +18,9 @@ QString childProcessesRefused();
         if (const QString refused = childProcessesRefused(); !refused.isEmpty())                             \
             QSKIP(qPrintable(refused));                                                                      \
     } while (false)
+
+// The window on one of its views as the screenshot tool, in a process of its own,
+// draws it at a device pixel ratio and a zoom, saved in the folder; a tool that fails
+// ends the test program.
+QImage screenshot(
+    const QString &tool, const QTemporaryDir &directory, const QString &view, double ratio, int zoom = 100);

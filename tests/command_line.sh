@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program started as from a terminal: --help and --version answer and end, with
-# no display or with one; with no display to open, none named, none there or one that
+# no display or with one; --zoom takes a step of the zoom and ends with status 2 and
+# one Italian line on anything else; with no display to open, none named, none there or one that
 # does not answer, it says so in one Italian line and ends with status 1, and where
 # Wayland alone leads to the desktop and Qt's Wayland plugin is missing it names the
 # plugin's package instead. That the window opens whatever the other arguments, which
@@ -11,11 +12,15 @@ program=$1 version=$2 plugins=$3
 source "$(dirname "$0")/without_wayland_plugin.sh"
 source "$(dirname "$0")/servers.sh"
 
-usage='Uso: tavola [--help | --version]
+usage='Uso: tavola [--help | --version | --zoom PERCENTUALE]
 Apre la tavola periodica interattiva dei 109 elementi in una finestra.
-  --help     mostra questo aiuto ed esce
-  --version  mostra il nome e la versione del programma ed esce
+  --help              mostra questo aiuto ed esce
+  --version           mostra il nome e la versione del programma ed esce
+  --zoom PERCENTUALE  apre la finestra ingrandita: 100, 125, 150, 200, 250, 300 o 400
+Nella finestra Ctrl++ e Ctrl+- (o Ctrl con la rotellina del mouse) ingrandiscono e
+riducono tutto, Ctrl+0 torna al 100 %.
 Ogni altro argomento è ignorato.'
+bad_zoom="tavola: --zoom vuole uno di questi ingrandimenti, in percentuale: 100, 125, 150, 200, 250, 300, 400"
 no_wayland_plugin="tavola: il desktop grafico è Wayland (WAYLAND_DISPLAY), ma il modulo di Qt per Wayland non è installato: serve il pacchetto qt6-wayland"
 no_display="tavola: per aprire la sua finestra il programma ha bisogno di un desktop grafico, ma non ne trova nessuno (né DISPLAY né WAYLAND_DISPLAY portano a uno schermo aperto)"
 
@@ -45,6 +50,19 @@ ends "help among other arguments" 0 "$usage" "" -- scheda.txt --help --version
 ends "version" 0 "Tavola degli elementi $version" "" -- --version
 ends "version with a display" 0 "Tavola degli elementi $version" "" WAYLAND_DISPLAY=wayland-0 -- --version
 ends "no display" 1 "" "$no_display" --
+ends "help after a bad zoom" 0 "$usage" "" -- --zoom 175 --help
+
+# --zoom takes one of the steps, and nothing else: the value is checked before the
+# display is looked for.
+for zoom in 100 125 150 200 250 300 400; do
+    ends "zoom $zoom, no display" 1 "" "$no_display" -- --zoom "$zoom"
+done
+ends "zoom twice, no display" 1 "" "$no_display" -- --zoom 400 --zoom 125
+for zoom in 175 0 90 500 -100 200% 200.0 " 200" 0200 duecento ""; do
+    ends "zoom '$zoom'" 2 "" "$bad_zoom" DISPLAY=:0 -- --zoom "$zoom"
+done
+ends "zoom with no value" 2 "" "$bad_zoom" -- --zoom
+ends "a bad zoom after a good one" 2 "" "$bad_zoom" -- --zoom 200 --zoom 3
 ends "no display, other arguments" 1 "" "$no_display" -- -h --aiuto
 ends "no display, empty variables" 1 "" "$no_display" DISPLAY= WAYLAND_DISPLAY= --
 ends "no display for X11" 1 "" "$no_display" QT_QPA_PLATFORM=xcb --

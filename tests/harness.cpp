@@ -3,6 +3,8 @@
 #include "toolkit/label.h"
 #include "toolkit/labelbutton.h"
 #include "toolkit/readonlytextedit.h"
+#include "toolkit/titledpanel.h"
+#include "toolkit/zoom.h"
 
 #include <QKeyEvent>
 
@@ -458,4 +460,68 @@ QStringList helpShown(const QWidget *window)
     if (shown(control(window, "cardFrame")) && cardCaptions(window) == legendCaptions)
         help << QStringLiteral("legend");
     return help;
+}
+
+namespace {
+
+// Of a rectangle of the widget.
+QRect inWindow(const QWidget *widget, const QRect &rect)
+{
+    return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
+}
+
+// Of a label or a label button.
+template<class Labelled> QRect textPlaceOf(const Labelled *label)
+{
+    return inWindow(label,
+        label->style()->itemTextRect(
+            label->fontMetrics(), label->contentsRect(), label->alignment(), true, label->text()));
+}
+
+} // namespace
+
+QRect textPlace(const QLabel *label)
+{
+    return textPlaceOf(label);
+}
+
+QRect textPlace(const LabelButton *button)
+{
+    return textPlaceOf(button);
+}
+
+// Where the window draws text, with a pixel to spare around it: text is drawn at
+// each screen's own density, so its edges differ from one ratio to the other.
+QRegion textAreas(const QWidget *window)
+{
+    QRegion areas;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!shown(widget))
+            continue;
+        QRect text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (!label->text().isEmpty())
+                text = textPlace(label);
+        } else if (const auto *labelButton = qobject_cast<const LabelButton *>(widget)) {
+            text = textPlace(labelButton);
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text = inWindow(button,
+                button->style()->itemTextRect(
+                    button->fontMetrics(), button->rect(), Qt::AlignCenter, true, button->text()));
+        } else if (const auto *frame = qobject_cast<const TitledPanel *>(widget)) {
+            // The caption, in MS Sans Serif 9.75 points, sits on the top edge.
+            text = inWindow(
+                frame, QRect(0, 0, frame->width(), QFontMetrics(captionFont(zoomOf(frame))).height()));
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            const int border = edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                : 0;
+            text = inWindow(edit, edit->rect().adjusted(border, border, -border, -border));
+        } else if (const auto *box = qobject_cast<const QAbstractScrollArea *>(widget)) {
+            text = inWindow(box, box->viewport()->geometry());
+        }
+        if (!text.isEmpty())
+            areas += text.adjusted(-1, -1, 1, 1);
+    }
+    return areas;
 }

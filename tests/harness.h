@@ -152,6 +152,13 @@ QStringList search(
 void tick(const QWidget *window, const char *timerName,
     std::source_location where = std::source_location::current());
 
+// Where a label or a label button draws its text, in the window, in pixels.
+QRect textPlace(const QLabel *label);
+QRect textPlace(const LabelButton *button);
+// Where the window draws text, with a pixel to spare around it: text is drawn at
+// each screen's own density, so its edges differ from one ratio to the other.
+QRegion textAreas(const QWidget *window);
+
 // The color of the window's pixel at a point, as grabbed from the screen.
 QColor pixel(QWidget *window, QPoint inWindow);
 
@@ -193,8 +200,8 @@ QString articleText(const QWidget *window);
 
 // The texts of the "?" help and the card's legend, written out here rather than taken
 // from the program.
-inline const QString tableHintText
-    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+inline const QString tableHintText = QStringLiteral("Seleziona un elemento per vederne le caratteristiche "
+                                                    "oppure attua una ricerca mirata. Zoom: Ctrl++ Ctrl+-");
 inline const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
 inline const QString titlesHintText = QStringLiteral("Seleziona un argomento per approfondirlo");
 inline const QString articleHintText = QStringLiteral("Leggi questi articoli per approfondire un argomento");

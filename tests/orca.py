@@ -225,7 +225,7 @@ def the_card(speech, window):
 def the_table_hint(speech, window):
     """The table's "?" says its hint as it shows, and the credit line after it."""
     speech.after("after the table's ?", lambda: click(window.button("Suggerimento su questa schermata")),
-                 announced("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata"),
+                 announced("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata. Zoom: Ctrl++ Ctrl+-"),
                  announced("Programma ideato e realizzato da Qvl"))
 
 

@@ -18,61 +18,7 @@ namespace {
 // ratio.
 QImage windowAtRatio(const QTemporaryDir &directory, const QString &view, double ratio)
 {
-    const QString file = directory.filePath(QStringLiteral("%1-%2.png").arg(view).arg(ratio));
-    QProcess tool;
-    tool.start(QStringLiteral(SCREENSHOT_TOOL), {file, QString::number(ratio), view});
-    if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        qFatal("the screenshot tool failed at ratio %g: %s %s", ratio, qPrintable(tool.errorString()),
-            tool.readAllStandardError().constData());
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
-
-QRect inWindow(const QWidget *widget, const QRect &rect)
-{
-    return QRect(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
-}
-
-// Of a label or a label button.
-template<class Labelled> QRect textRect(const Labelled *label)
-{
-    return inWindow(label,
-        label->style()->itemTextRect(
-            label->fontMetrics(), label->contentsRect(), label->alignment(), true, label->text()));
-}
-
-// Where the window draws text, with a pixel to spare around it: text is drawn at
-// each screen's own density, so its edges differ from one ratio to the other.
-QRegion textAreas(const QWidget *window)
-{
-    QRegion areas;
-    for (const QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!shown(widget))
-            continue;
-        QRect text;
-        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-            if (!label->text().isEmpty())
-                text = textRect(label);
-        } else if (const auto *labelButton = qobject_cast<const LabelButton *>(widget)) {
-            text = textRect(labelButton);
-        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-            text = inWindow(button,
-                button->style()->itemTextRect(
-                    button->fontMetrics(), button->rect(), Qt::AlignCenter, true, button->text()));
-        } else if (const auto *frame = qobject_cast<const TitledPanel *>(widget)) {
-            // The caption, in MS Sans Serif 9.75 points, sits on the top edge.
-            text = inWindow(frame, QRect(0, 0, frame->width(), QFontMetrics(captionFont()).height()));
-        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
-            const int border = edit->hasFrame()
-                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
-                : 0;
-            text = inWindow(edit, edit->rect().adjusted(border, border, -border, -border));
-        } else if (const auto *box = qobject_cast<const QAbstractScrollArea *>(widget)) {
-            text = inWindow(box, box->viewport()->geometry());
-        }
-        if (!text.isEmpty())
-            areas += text.adjusted(-1, -1, 1, 1);
-    }
-    return areas;
+    return screenshot(QStringLiteral(SCREENSHOT_TOOL), directory, view, ratio);
 }
 
 int distance(QRgb one, QRgb other)
@@ -212,7 +158,7 @@ void tst_Density::symbolsKeepTheirColorAndPlace()
     for (int index = 1; index <= lastElement; ++index) {
         const LabelButton *tableCell = cell(window.get(), index);
         const QString which = QStringLiteral("cells(%1) \"%2\"").arg(index).arg(tableCell->text());
-        const QRect area = textRect(tableCell).adjusted(-1, -1, 1, 1);
+        const QRect area = textPlace(tableCell).adjusted(-1, -1, 1, 1);
         const QRgb background = tableCell->backgroundColor().rgb();
         const Ink one = inkOf(atOne, area, background);
         const Ink two = inkOf(atTwo, doubled(area), background);

@@ -5,8 +5,8 @@
 # Wayland desktop starts it, with only WAYLAND_DISPLAY named, the program opens its
 # window at its fixed size, which sway therefore floats, with its title and its desktop
 # file's id as its application id; it takes the keyboard, and at each step of
-# the table below, keys typed through the compositor, the window shows the same pixels
-# as the screenshot tool draws on Qt's offscreen platform. It writes nothing on its standard error. On a desktop with
+# the table below, keys typed through the compositor, zoom keys included, the window
+# shows the same pixels as the screenshot tool draws on Qt's offscreen platform. It writes nothing on its standard error. On a desktop with
 # both displays, where Qt's Wayland plugin is missing, it opens on X11 without Qt's
 # warning about the plugin.
 #   wayland.sh PROGRAM SCREENSHOT_TOOL QT_PLUGINS
@@ -32,8 +32,10 @@ if ((EUID == 0)); then
     chown nobody "$compositor_runtime"
     as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
+# Sway keeps a floating window's corner where it first centred it; its output holds
+# the window zoomed to 125 % from there.
 cat >"$scratch/sway.conf" <<'EOF'
-output * resolution 640x480 position 0 0
+output * resolution 800x600 position 0 0
 xwayland disable
 EOF
 XDG_RUNTIME_DIR=$compositor_runtime WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
@@ -93,32 +95,36 @@ IFS='|' read -r app_id title width height place focused floating <<<"$seen"
 [[ $floating == True ]] || fail "sway tiles the window, which it floats only when its size is fixed"
 [[ $focused == True ]] || fail "the window does not have the focus"
 
-# shows KEYS RATIO VIEW: after KEYS, wtype's arguments, typed through the compositor,
-# the window's content, at the size and place sway gives it, shows within five seconds
-# the same pixels as the screenshot tool draws offscreen of VIEW at that device pixel
-# ratio.
+# shows KEYS RATIO VIEW ZOOM: after KEYS, wtype's arguments, typed through the
+# compositor, the window's content, at the size and place sway gives it, shows within
+# five seconds the same pixels as the screenshot tool draws offscreen of VIEW at that
+# device pixel ratio and zoom.
 shows() {
-    local keys=$1 ratio=$2 view=$3
-    local drawn=$scratch/$view-$ratio-offscreen.ppm grabbed=$scratch/$view-$ratio-wayland.ppm
+    local keys=$1 ratio=$2 view=$3 zoom=$4
+    local drawn=$scratch/$view-$ratio-$zoom-offscreen.ppm grabbed=$scratch/$view-$ratio-$zoom-wayland.ppm
     [[ -z $keys ]] || wtype $keys
-    "$screenshot" "$drawn" "$ratio" "$view" 2>/dev/null || fail "the screenshot tool failed on $view at $ratio"
+    "$screenshot" "$drawn" "$ratio" "$view" "$zoom" 2>/dev/null \
+        || fail "the screenshot tool failed on $view at $ratio and $zoom %"
     for _ in $(seq 50); do
         IFS='|' read -r _ _ width height place _ <<<"$(window)"
         grim -t ppm -g "$place ${width}x$height" "$grabbed"
         cmp -s "$drawn" "$grabbed" && return 0
         sleep 0.1
     done
-    fail "after '$keys' the window is not drawn as $view is offscreen at $ratio"
+    fail "after '$keys' the window is not drawn as $view is offscreen at $ratio and $zoom %"
 }
 
-# Each row: the keys typed, then the ratio and the view the window shows after them.
+# Each row: the keys typed, then the ratio, the view and the zoom the window shows
+# after them; Ctrl++ and Ctrl+- zoom the window, which sway then shows at its new size.
 steps=(
-    "|1 table"
-    "-M shift -k Tab -m shift -k Down -k Down -k Right|1 keyboard"
+    "|1 table 100"
+    "-M shift -k Tab -m shift -k Down -k Down -k Right|1 keyboard 100"
+    "-M ctrl -k plus -m ctrl|1 keyboard 125"
+    "-M ctrl -k minus -m ctrl|1 keyboard 100"
 )
 for step in "${steps[@]}"; do
-    read -r ratio view <<<"${step#*|}"
-    shows "${step%|*}" "$ratio" "$view"
+    read -r ratio view zoom <<<"${step#*|}"
+    shows "${step%|*}" "$ratio" "$view" "$zoom"
 done
 [[ ! -s $scratch/program.log ]] || fail "the program wrote on Wayland: $(cat "$scratch/program.log")"
 

@@ -33,7 +33,7 @@ QWidget *make(const layout::Control &control, QWidget *parent)
         return label;
     }
     case Kind::note: {
-        Label *note = hiddenNote(parent, control.name, control.place);
+        Label *note = hiddenNote(parent, control.name);
         note->setText(caption);
         return note;
     }
@@ -67,7 +67,7 @@ BareWindow::BareWindow()
     : QWidget(nullptr, fixedWindowFlags)
 {
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
-    setFixedSize(windowLayout.window);
+    setFixedSize(windowSize(fullSize));
 
     std::array<QWidget *, layout::holderCount> holders {this};
     for (const layout::HolderRow &row : layout::holders) {
@@ -91,8 +91,8 @@ BareWindow::BareWindow()
         cell->setTextColor(plainLook.text);
         cell->setGeometry(cellPlace(element));
     }
-    straightLine(holders[layout::tableFrame], "separator", tableLayout.separatorFrom, tableLayout.separatorTo,
-        separatorWidth);
+    placeLine(straightLine(holders[layout::tableFrame], "separator"), tableLayout.separatorFrom,
+        tableLayout.separatorTo, separatorWidth, fullSize);
 
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(holders[layout::titlesFrame], QStringLiteral("title%1").arg(article));

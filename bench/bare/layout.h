@@ -7,7 +7,6 @@
 #pragma once
 
 #include "card/cardlayout.h"
-#include "card/cardview.h"
 #include "catalogue/catalogue.h"
 #include "search/searchlayout.h"
 #include "table/tablelayout.h"
@@ -39,13 +38,14 @@ struct HolderRow {
     bool shown;
 };
 
-inline constexpr QRect viewPlace(windowLayout.views, viewFrameSize);
+inline constexpr QRect viewPlace(windowLayout.views.pixels(), viewFrameSize());
 
 inline constexpr std::array<HolderRow, holderCount - 1> holders = {{
     {tableFrame, window, "tableFrame", viewPlace, "Sistema periodico degli elementi", true},
     {searchPanel, tableFrame, "searchPanel", searchLayout.panel.pixels(), nullptr, true},
-    {cardView, window, "cardView", QRect(windowLayout.views, CardView::viewSize), nullptr, false},
-    {cardFrame, cardView, "cardFrame", QRect(QPoint(0, 0), viewFrameSize), "Elemento", true},
+    {cardView, window, "cardView", QRect(windowLayout.views.pixels(), cardViewSize(fullSize)), nullptr,
+        false},
+    {cardFrame, cardView, "cardFrame", QRect(QPoint(0, 0), viewFrameSize()), "Elemento", true},
     {titlesFrame, window, "titlesFrame", viewPlace, "Testi", false},
     {articleFrame, window, "articleFrame", viewPlace, "Articolo", false},
 }};
@@ -83,7 +83,9 @@ constexpr Control value(const CardField &field)
 inline constexpr auto controls = [] {
     constexpr std::array<Control, 7> before = {{
         {Kind::note, "tableHint", tableFrame, tableLayout.hint.pixels(),
-            "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata", false},
+            "Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata. Zoom: "
+            "Ctrl++ Ctrl+-",
+            false},
         {Kind::list, "propertyList", searchPanel, searchLayout.propertyList.pixels(), "Nome"},
         {Kind::lineBox, "valueBox", searchPanel, searchLayout.valueBox.pixels()},
         {Kind::list, "comparisonList", searchPanel, searchLayout.comparisonList.pixels(), "Uguale a", false},
@@ -100,7 +102,7 @@ inline constexpr auto controls = [] {
         {.kind = Kind::shape,
             .name = "track",
             .holder = cardView,
-            .place = CardView::trackPlace,
+            .place = trackPlace.pixels(),
             .color = trackColor,
             .border = trackColor},
         {.kind = Kind::shape,
@@ -108,9 +110,9 @@ inline constexpr auto controls = [] {
             .holder = cardView,
             .place = thumbPlace.pixels(),
             .color = thumbColor},
-        {Kind::button, "previousButton", cardView, previousButtonPlace, "<"},
-        {Kind::button, "nextButton", cardView, nextButtonPlace, ">"},
-        {Kind::button, "legendButton", cardView, CardView::legendButtonPlace, "?"},
+        {Kind::button, "previousButton", cardView, previousButtonPlace.pixels(), "<"},
+        {Kind::button, "nextButton", cardView, nextButtonPlace.pixels(), ">"},
+        {Kind::button, "legendButton", cardView, legendButtonPlace.pixels(), "?"},
         {Kind::note, "titlesHint", titlesFrame, titlesLayout.hint.pixels(), "", false},
         {.kind = Kind::label,
             .name = "articleTitle",
@@ -120,12 +122,13 @@ inline constexpr auto controls = [] {
             .points = captionPoints,
             .color = titleRed},
         {Kind::lockedBox, "articleBox", articleFrame, articleLayout.box.pixels()},
-        {Kind::button, "backButton", window, windowLayout.backButton, "Indietro", false},
-        {Kind::button, "textsButton", window, windowLayout.textsButton, "Testi"},
-        {Kind::button, "hintButton", window, CardView::legendButtonPlace.translated(windowLayout.views), "?"},
+        {Kind::button, "backButton", window, windowLayout.backButton.pixels(), "Indietro", false},
+        {Kind::button, "textsButton", window, windowLayout.textsButton.pixels(), "Testi"},
+        {Kind::button, "hintButton", window,
+            legendButtonPlace.pixels().translated(windowLayout.views.pixels()), "?"},
         {.kind = Kind::label,
             .name = "makersMark",
-            .place = CardView::trackPlace.translated(windowLayout.views),
+            .place = trackPlace.pixels().translated(windowLayout.views.pixels()),
             .caption = "Qvl",
             .alignment = Qt::AlignCenter},
     }};

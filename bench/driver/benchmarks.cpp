@@ -409,6 +409,15 @@ void events(Bench &bench, Report &report)
     };
     for (const auto &press : presses)
         report.add(row(press.what, press.name, "us", Row::Target::none, 0, 1));
+    // A step of the zoom at its largest lays out and draws the whole window again,
+    // once.
+    for (const auto &[what, name] : {std::pair {"zoom step from 300 % to 400 %", "zoom.up"},
+             std::pair {"zoom step from 400 % to 300 %", "zoom.down"}}) {
+        report.add(
+            row(std::string(what) + ", time", std::string(name) + ".ms", "ms", Row::Target::atMost, 50, 1));
+        report.add(row(std::string(what) + ", window repaints", std::string(name) + ".paints", "count",
+            Row::Target::atMost, 1, 0));
+    }
     // Linear growth takes at most ten times as long for ten times the characters.
     for (const char *kind : {"equal", "greater"}) {
         const double shorter = figures.at(std::string("search.long10000.") + kind + ".us").second;

@@ -1,7 +1,8 @@
 // Times single user events inside one process, on the offscreen platform: pointer
 // moves over the program's window and over the bare window, sent through the window
-// as a real pointer sends them, each followed by the repaint it causes; and presses
-// of "cerca". Prints one line per figure for the driver (bench/driver):
+// as a real pointer sends them, each followed by the repaint it causes; presses of
+// "cerca"; and steps of the zoom between 300 % and 400 %, on a screen that holds the
+// window at 400 %. Prints one line per figure for the driver (bench/driver):
 //   NAME <tab> BARE <tab> TAVOLA        ("-" where the bare window has no such thing)
 #include "bare/barewindow.h"
 #include "catalogue/catalogue.h"
@@ -216,6 +217,57 @@ double boxAlone(QWidget *window)
     return median(times);
 }
 
+// Counts the paint events of the window itself: every repaint of the window, of any
+// of its parts, is one.
+class WindowPaintCounter : public QObject {
+public:
+    explicit WindowPaintCounter(QWidget *window) { window->installEventFilter(this); }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Ctrl++ from 300 % and Ctrl+- from 400 %, pressed through the window, each timed
+// with the repaint it causes; the time and the window's repaints per step.
+void zoomSteps(MainWindow *window)
+{
+    window->zoomTo(300);
+    // The keys reach the window while it is the active one, as the message boxes of
+    // the searches have left it.
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        qFatal("the window never became active");
+    if (window->zoom() != 300)
+        qFatal("the screen holds no window at 300 %%");
+    std::vector<double> times[2];
+    std::vector<double> paints[2];
+    for (int round = 0; round < 2 * pressesPerRound; ++round) {
+        const bool up = round % 2 == 0;
+        WindowPaintCounter counter(window);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(window->windowHandle(), up ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        times[up].push_back(static_cast<double>(clock.nsecsElapsed()) / 1000000.0);
+        paints[up].push_back(counter.paints);
+        window->removeEventFilter(&counter);
+        if (window->zoom() != (up ? 400 : 300))
+            qFatal("the zoom did not step between 300 %% and 400 %%");
+    }
+    print("zoom.up.ms", median(times[1]));
+    print("zoom.up.paints", median(paints[1]));
+    print("zoom.down.ms", median(times[0]));
+    print("zoom.down.paints", median(paints[0]));
+    window->zoomTo(100);
+    QCoreApplication::processEvents();
+}
+
 void searchPresses(QWidget *window)
 {
     const QString fusione = QStringLiteral("Temperatura di fusione");
@@ -242,7 +294,12 @@ void searchPresses(QWidget *window)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile largeScreen;
+    if (!largeScreen.open())
+        qFatal("no file for the screen");
+    largeScreen.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 2560, "height": 1600}]})");
+    largeScreen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + largeScreen.fileName().toLocal8Bit());
     QApplication app(argc, argv);
     setUpApplication();
     BareWindow bare;
@@ -268,5 +325,6 @@ int main(int argc, char *argv[])
     pointerMoves("move.marked", &bare, &program, background, iron, cobalt, true);
     QTest::mouseClick(control<QWidget>(&program, "resetButton"), Qt::LeftButton);
     searchPresses(&program);
+    zoomSteps(&program);
     return 0;
 }

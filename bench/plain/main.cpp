@@ -112,7 +112,7 @@ int main(int, char *argv[])
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(QStringLiteral("Tavola degli elementi"));
-    window.setFixedSize(windowLayout.window);
+    window.setFixedSize(windowSize(fullSize));
 
     std::array<QWidget *, layout::holderCount> holders {&window};
     for (const layout::HolderRow &row : layout::holders) {

@@ -72,11 +72,21 @@ inline constexpr int thumbStep = 36;
 
 // In twips, on the frame: the background.
 inline constexpr TwipsRect backgroundPlace {120, 240, 4335, 3855};
-// In twips, on the view: the thumb.
+// In twips, on the view, the strip under the frame: the position bar's track with
+// "<" and ">" either side of it, the thumb on the track, and the legend's "?" under
+// its right end, whose bottom right corner is the view's.
+inline constexpr TwipsRect previousButtonPlace {0, 4200, 255, 255};
+inline constexpr TwipsRect trackPlace {240, 4200, 4095, 255};
+inline constexpr TwipsRect nextButtonPlace {4320, 4200, 255, 255};
 inline constexpr TwipsRect thumbPlace {thumbOrigin, 4200, 135, 255};
-// In pixels, on the view: "<" and ">" either side of the position bar.
-inline constexpr QRect previousButtonPlace = TwipsRect {0, 4200, 255, 255}.pixels();
-inline constexpr QRect nextButtonPlace = TwipsRect {4320, 4200, 255, 255}.pixels();
+inline constexpr TwipsRect legendButtonPlace {3840, 4560, 735, 255};
+
+// The view's size at a zoom, in pixels.
+constexpr QSize cardViewSize(int percent)
+{
+    const QRect legend = legendButtonPlace.pixels(percent);
+    return QSize(legend.right() + 1, legend.bottom() + 1);
+}
 
 // The background's border, and the position bar's track and thumb.
 inline constexpr QColor backgroundBorderColor(0x00, 0x00, 0x00);

@@ -40,7 +40,7 @@ QString legendCaption(const CardField &field)
 struct StripButton {
     const char *name;
     QStringView text;
-    QRect place;
+    TwipsRect place;
     QStringView accessibleName;
     QStringView description;
 };
@@ -49,14 +49,13 @@ constexpr StripButton previousRow {"previousButton", u"<", previousButtonPlace, 
     u"Mostra nella scheda l'elemento con il numero atomico precedente"};
 constexpr StripButton nextRow {"nextButton", u">", nextButtonPlace, u"Elemento successivo",
     u"Mostra nella scheda l'elemento con il numero atomico successivo"};
-constexpr StripButton legendRow {"legendButton", u"?", CardView::legendButtonPlace, u"Legenda della scheda",
+constexpr StripButton legendRow {"legendButton", u"?", legendButtonPlace, u"Legenda della scheda",
     u"Mostra per quattro secondi, al posto dei valori, il nome di ogni campo della scheda"};
 
 template<class Button = PushButton> Button *stripButton(QWidget *view, const StripButton &row)
 {
     auto *button = new Button(row.text.toString(), view);
     button->setObjectName(QString::fromLatin1(row.name));
-    button->setGeometry(row.place);
     button->setAccessibleName(row.accessibleName.toString());
     button->setAccessibleDescription(row.description.toString());
     return button;
@@ -68,19 +67,14 @@ CardView::CardView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("cardView"));
-    resize(viewSize);
-    auto *cardFrame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
-    cardFrame->resize(viewFrameSize);
+    cardFrame = new TitledPanel(this, "cardFrame", QStringLiteral("Elemento"), captionFont());
     cardBackground = filledBox(
         cardFrame, "cardBackground", categoryColor(Category::groups13To18), backgroundBorderColor);
-    cardBackground->setGeometry(backgroundPlace.pixels());
 
     // Made after the background, so they lie on it; being transparent, they let its
     // color show around their text.
     for (const CardField &field : cardFields) {
         auto *value = new Label(cardFrame, field.objectName);
-        value->setGeometry(field.place.pixels());
-        value->setFont(programFont(field.look.points, field.look.bold));
         value->setAlignment(field.look.alignment);
         value->setWordWrap(true);
         value->setToolTip(fieldNames[int(field.field)].name.toString());
@@ -102,7 +96,28 @@ CardView::CardView(QWidget *parent)
     connect(legendButton, &QPushButton::clicked, this, &CardView::showLegend);
     connect(legendTimer, &QTimer::timeout, this, &CardView::hideLegend);
 
+    zoomTo(fullSize);
     fill();
+}
+
+void CardView::zoomTo(int percent)
+{
+    zoom = percent;
+    resize(cardViewSize(percent));
+    cardFrame->resize(viewFrameSize(percent));
+    cardBackground->setGeometry(backgroundPlace.pixels(percent));
+    for (const CardField &field : cardFields) {
+        Label *value = values[int(field.field)];
+        value->setGeometry(field.place.pixels(percent));
+        value->setFont(programFont(
+            legendShows ? field.look.legendPoints : field.look.points, field.look.bold, false, percent));
+    }
+    track->setGeometry(trackPlace.pixels(percent));
+    thumb->setGeometry(thumbPlace.pixels(percent));
+    moveThumb();
+    previousButton->setGeometry(previousRow.place.pixels(percent));
+    nextButton->setGeometry(nextRow.place.pixels(percent));
+    legendButton->setGeometry(legendRow.place.pixels(percent));
 }
 
 // "<" and ">" lie over the ends of the bar, which they overlap by a pixel, so that a
@@ -110,9 +125,7 @@ CardView::CardView(QWidget *parent)
 void CardView::makeStrip()
 {
     track = filledBox(this, "track", trackColor, trackColor);
-    track->setGeometry(trackPlace);
     thumb = filledBox(this, "thumb", thumbColor);
-    thumb->setGeometry(thumbPlace.pixels());
     previousButton = stripButton<KeyReportingButton>(this, previousRow);
     nextButton = stripButton(this, nextRow);
     legendButton = stripButton(this, legendRow);
@@ -144,10 +157,16 @@ void CardView::writeValues()
         values[field]->setText(catalogue[current].text(Field(field)));
 }
 
-// Worked out in whole twips, and only then turned into pixels.
 void CardView::placeThumb()
 {
-    thumb->move(twipsToPixels(thumbOrigin + thumbStep * current), thumb->y());
+    thumbRow = current;
+    moveThumb();
+}
+
+// Worked out in whole twips, and only then turned into pixels.
+void CardView::moveThumb()
+{
+    thumb->move(twipsToPixels(thumbOrigin + thumbStep * thumbRow, zoom), thumb->y());
 }
 
 void CardView::stepBack()
@@ -188,8 +207,9 @@ void CardView::keyStepForward()
 
 void CardView::showLegend()
 {
+    legendShows = true;
     for (const CardField &field : cardFields) {
-        values[int(field.field)]->setFontSize(field.look.legendPoints);
+        values[int(field.field)]->setFontSize(field.look.legendPoints * zoom / fullSize);
         values[int(field.field)]->setText(legendCaption(field));
     }
     legendTimer->show(legendInWords());
@@ -199,8 +219,9 @@ void CardView::showLegend()
 // the press.
 void CardView::hideLegend()
 {
+    legendShows = false;
     for (const CardField &field : cardFields)
-        values[int(field.field)]->setFontSize(field.look.points);
+        values[int(field.field)]->setFontSize(field.look.points * zoom / fullSize);
     writeValues();
 }
 

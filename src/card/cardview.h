@@ -16,6 +16,7 @@ class Announcer;
 class KeyReportingButton;
 class Label;
 class QFrame;
+class TitledPanel;
 class QPushButton;
 class NoteTimer;
 
@@ -24,13 +25,9 @@ class CardView : public QWidget {
 public:
     explicit CardView(QWidget *parent);
 
-    // On the view, in pixels: the position bar's track, and the legend's "?".
-    static constexpr QRect trackPlace = TwipsRect {240, 4200, 4095, 255}.pixels();
-    static constexpr QRect legendButtonPlace = TwipsRect {3840, 4560, 735, 255}.pixels();
-    // The view's size: the legend's "?" is its bottom right corner.
-    static constexpr QSize viewSize = QSize(legendButtonPlace.right() + 1, legendButtonPlace.bottom() + 1);
-
     void open(int element);
+    // Places and sizes everything again, the fonts included, at the zoom.
+    void zoomTo(int percent);
 
     // The strip's buttons in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
@@ -44,6 +41,7 @@ private:
     void fill();
     void writeValues();
     void placeThumb();
+    void moveThumb();
     void stepBack();
     void stepForward();
     void keyStepBack();
@@ -54,7 +52,13 @@ private:
 
     // The row shown, 0 to 109: the keys on "<" reach the fictional row 0.
     int current = 1;
+    // The row the thumb stands for: the last row a click or open() showed.
+    int thumbRow = 0;
+    int zoom = fullSize;
+    // The legend shows in place of the values.
+    bool legendShows = false;
 
+    TitledPanel *cardFrame = nullptr;
     QFrame *cardBackground = nullptr;
     std::array<Label *, fieldCount> values {};
     Announcer *cardAnnouncer = nullptr;

@@ -16,28 +16,23 @@ SearchPanel::SearchPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("searchPanel"));
-    setGeometry(searchLayout.panel.pixels());
     // A pointer move between the controls goes on to the frame, as if the panel were
     // not there.
     setMouseTracking(true);
     propertyList = new FocusWheelComboBox(this, "propertyList");
-    propertyList->setGeometry(searchLayout.propertyList.pixels());
     propertyList->setText(QStringLiteral("Nome"));
     valueBox = new QLineEdit(this);
     valueBox->setObjectName(QStringLiteral("valueBox"));
     uncapTextLength(valueBox);
-    valueBox->setGeometry(searchLayout.valueBox.pixels());
     comparisonList = new FocusWheelComboBox(this, "comparisonList");
-    comparisonList->setGeometry(searchLayout.comparisonList.pixels());
     comparisonList->setText(QStringLiteral("Uguale a"));
     comparisonList->hide();
     resetButton = new PushButton(QStringLiteral("Azzera"), this);
     resetButton->setObjectName(QStringLiteral("resetButton"));
-    resetButton->setGeometry(searchLayout.resetButton.pixels());
     searchButton = new PushButton(QStringLiteral("cerca"), this);
     searchButton->setObjectName(QStringLiteral("searchButton"));
-    searchButton->setGeometry(searchLayout.searchButton.pixels());
     searchAnnouncer = new Announcer(this, "searchAnnouncer");
+    zoomTo(fullSize);
 
     for (const FieldName &property : fieldNames)
         propertyList->addEntry(property.name.toString());
@@ -58,6 +53,16 @@ SearchPanel::SearchPanel(QWidget *parent)
     connect(propertyList, &FocusWheelComboBox::textEdited, this, &SearchPanel::showComparisonIfNumeric);
     connect(resetButton, &QPushButton::clicked, this, &SearchPanel::resetSearch);
     connect(searchButton, &QPushButton::clicked, this, &SearchPanel::search);
+}
+
+void SearchPanel::zoomTo(int percent)
+{
+    setGeometry(searchLayout.panel.pixels(percent));
+    propertyList->setGeometry(searchLayout.propertyList.pixels(percent));
+    valueBox->setGeometry(searchLayout.valueBox.pixels(percent));
+    comparisonList->setGeometry(searchLayout.comparisonList.pixels(percent));
+    resetButton->setGeometry(searchLayout.resetButton.pixels(percent));
+    searchButton->setGeometry(searchLayout.searchButton.pixels(percent));
 }
 
 QList<QWidget *> SearchPanel::tabOrder() const

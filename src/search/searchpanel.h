@@ -22,6 +22,8 @@ public:
 
     // The panel's controls in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
+    // Places the panel and its controls again at the zoom.
+    void zoomTo(int percent);
 
 signals:
     // The elements the search found, none included; found elements stay marked until

@@ -43,11 +43,12 @@ inline constexpr int cellSide = 255;
 inline constexpr TwipsRect gridPlace {gridLeft, gridRows.front().top, lastColumn *columnStep + cellSide,
     gridRows.back().top + cellSide - gridRows.front().top};
 
-// A cell's place on the view, in pixels: cells overlap their neighbours by one pixel.
-constexpr QRect cellPlace(int element)
+// A cell's place on the view, in pixels: cells overlap their neighbours by one pixel
+// of the window's own size.
+constexpr QRect cellPlace(int element, int percent = fullSize)
 {
     const auto [row, column] = gridPlaces[element];
-    return TwipsRect {gridLeft + columnStep * column, gridRows[row].top, cellSide, cellSide}.pixels();
+    return TwipsRect {gridLeft + columnStep * column, gridRows[row].top, cellSide, cellSide}.pixels(percent);
 }
 
 // How the search marks a cell it found, and how a cell looks otherwise. Magenta alone
@@ -71,5 +72,5 @@ struct TableLayout {
 };
 
 inline constexpr TableLayout tableLayout {{860, 1680}, {860, 2160}, {360, 3720, 3855, 375}};
-// The separator's width, in pixels.
+// The separator's width, in pixels at the window's own size.
 inline constexpr int separatorWidth = 2;

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString hintText
-    = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua una ricerca mirata");
+const QString hintText = QStringLiteral("Seleziona un elemento per vederne le caratteristiche oppure attua "
+                                        "una ricerca mirata. Zoom: Ctrl++ Ctrl+-");
 const QString creditText = QStringLiteral("Programma ideato e realizzato da Qvl");
 
 // "Ferro (Fe), numero atomico 26, periodo 4, gruppo 8, elemento di transizione": the
@@ -72,14 +72,12 @@ constexpr int typeAheadMs = 1000;
 TableView::TableView(QWidget *parent)
     : TitledPanel(parent, "tableFrame", QStringLiteral("Sistema periodico degli elementi"), captionFont())
 {
-    resize(viewFrameSize);
     // The cells' ids in their group are their atomic numbers.
     cellGroup = new LabelButtonGroup(this);
     connect(cellGroup, &LabelButtonGroup::idClicked, this, &TableView::elementChosen);
     connect(cellGroup, &LabelButtonGroup::navigationKey, this, &TableView::moveKeyboard);
     connect(cellGroup, &LabelButtonGroup::textTyped, this, &TableView::typeAhead);
-    auto *cellTable = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
-    cellTable->setGeometry(gridPlace.pixels());
+    cellTable = new LabelButtonTable(this, "cellTable", accessibleRows(), accessibleColumns());
     cellTable->setAccessibleName(QStringLiteral("Tavola periodica"));
     cellTable->setAccessibleDescription(
         QStringLiteral("Righe: i periodi da 1 a 7, poi le serie dei lantanidi e degli attinidi; "
@@ -90,20 +88,19 @@ TableView::TableView(QWidget *parent)
         cellGroup->addButton(cell, element);
         cell->setText(catalogue[element].text(Field::symbol));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setGeometry(cellPlace(element).translated(-cellTable->pos()));
         cellTable->place(cell, gridPlaces[element].row, accessibleColumn(element));
         cell->setAccessibleName(spokenName(element));
         cells[element] = cell;
         setMarked(element, false);
     }
-    straightLine(this, "separator", tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth);
+    separator = straightLine(this, "separator");
     highlight = new Highlight(cellGroup, this, 1);
     connect(highlight, &Highlight::pointerMoved, this, &TableView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TableView::frameKeyboardCell);
     typeAheadTimer = namedTimer(this, "typeAheadTimer", typeAheadMs);
     connect(typeAheadTimer, &QTimer::timeout, this, &TableView::endTypeAhead);
 
-    tableHint = hiddenNote(this, "tableHint", tableLayout.hint.pixels());
+    tableHint = hiddenNote(this, "tableHint");
     tableHint->setText(hintText);
     tableAnnouncer = new Announcer(this, "tableAnnouncer");
     tableHintTimer = new NoteTimer(this, "tableHintTimer", tableHintMs, tableAnnouncer);
@@ -111,7 +108,18 @@ TableView::TableView(QWidget *parent)
     connect(tableHintTimer, &QTimer::timeout, this, &TableView::showCredits);
     connect(creditTimer, &QTimer::timeout, this, &TableView::hideHint);
 
+    zoomTo(fullSize);
     paintCategories();
+}
+
+void TableView::zoomTo(int percent)
+{
+    resize(viewFrameSize(percent));
+    cellTable->setGeometry(gridPlace.pixels(percent));
+    for (int element = 1; element <= lastElement; ++element)
+        cells[element]->setGeometry(cellPlace(element, percent).translated(-cellTable->pos()));
+    placeLine(separator, tableLayout.separatorFrom, tableLayout.separatorTo, separatorWidth, percent);
+    tableHint->setGeometry(tableLayout.hint.pixels(percent));
 }
 
 QList<QWidget *> TableView::tabOrder() const

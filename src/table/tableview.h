@@ -21,6 +21,8 @@ class Announcer;
 class Label;
 class LabelButton;
 class LabelButtonGroup;
+class LabelButtonTable;
+class QFrame;
 class QTimer;
 class NoteTimer;
 
@@ -38,6 +40,8 @@ public:
     void startKeyboardAt(int element);
     // The cells as one stop, in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
+    // Places and sizes everything again, the fonts included, at the zoom.
+    void zoomTo(int percent);
 
 signals:
     void elementChosen(int element);
@@ -55,6 +59,7 @@ private:
 
     // The view makes its cells and says what a screen reader reads of them.
     LabelButtonGroup *cellGroup = nullptr;
+    LabelButtonTable *cellTable = nullptr;
     std::array<LabelButton *, catalogueRows> cells {}; // 1 to 109
     // Which cell the pointer and the keyboard are on, and which shows in red.
     Highlight *highlight = nullptr;
@@ -62,6 +67,7 @@ private:
     // What was typed on the cells, until a second passes with nothing more.
     QString typed;
     QTimer *typeAheadTimer = nullptr;
+    QFrame *separator = nullptr;
     Label *tableHint = nullptr;
     Announcer *tableAnnouncer = nullptr;
     NoteTimer *tableHintTimer = nullptr;

@@ -20,20 +20,25 @@ const QString hintText = QStringLiteral("Leggi questi articoli per approfondire 
 ArticleView::ArticleView(QWidget *parent)
     : TitledPanel(parent, "articleFrame", QStringLiteral("Articolo"), captionFont())
 {
-    resize(viewFrameSize);
     articleTitle = new Label(this, "articleTitle");
-    articleTitle->setFont(captionFont());
     articleTitle->setTextColor(titleRed);
-    articleTitle->move(articleLayout.title.pixels());
     articleTitle->setText(QStringLiteral("Titolo"));
-    articleTitle->adjustSize();
     articleBox = new ReadOnlyTextEdit(this, "articleBox");
-    articleBox->setGeometry(articleLayout.box.pixels());
     articleBox->setAccessibleName(QStringLiteral("Testo dell'articolo"));
 
     articleAnnouncer = new Announcer(this, "articleAnnouncer");
     articleHintTimer = new NoteTimer(this, "articleHintTimer", textsHintMs, articleAnnouncer);
     connect(articleHintTimer, &QTimer::timeout, this, &ArticleView::hideHint);
+    zoomTo(fullSize);
+}
+
+void ArticleView::zoomTo(int percent)
+{
+    resize(viewFrameSize(percent));
+    zoom = percent;
+    articleTitle->move(articleLayout.title.pixels(percent));
+    sizeTitle();
+    articleBox->setGeometry(articleLayout.box.pixels(percent));
 }
 
 QWidget *ArticleView::box() const
@@ -44,10 +49,19 @@ QWidget *ArticleView::box() const
 void ArticleView::open(int article)
 {
     articleTitle->setText(QString::fromUtf8(articles[article].title));
-    articleTitle->adjustSize();
+    sizeTitle();
     articleBox->setPlainText(articles[article].body());
     hintShows = false;
     articleAnnouncer->announce(articleTitle->text());
+}
+
+// As large as its text at the window's own size, enlarged, unless the text at the
+// zoom takes more.
+void ArticleView::sizeTitle()
+{
+    const QSize ownSize = QFontMetrics(captionFont()).size(Qt::TextSingleLine, articleTitle->text());
+    articleTitle->setFont(captionFont(zoom));
+    articleTitle->resize(zoomed(ownSize, zoom).expandedTo(articleTitle->sizeHint()));
 }
 
 void ArticleView::showHint()

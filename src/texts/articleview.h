@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/titledpanel.h"
+#include "toolkit/twips.h"
 
 #include <QString>
 
@@ -18,11 +19,14 @@ public:
 
     void open(int article);
     void showHint();
+    // Places and sizes everything again, the fonts included, at the zoom.
+    void zoomTo(int percent);
 
     QWidget *box() const;
 
 private:
     void hideHint();
+    void sizeTitle();
 
     Label *articleTitle = nullptr;
     ReadOnlyTextEdit *articleBox = nullptr;
@@ -30,5 +34,6 @@ private:
     NoteTimer *articleHintTimer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
+    int zoom = fullSize;
     QString savedArticle;
 };

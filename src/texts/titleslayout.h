@@ -17,8 +17,8 @@ struct TitlesLayout {
 inline constexpr TitlesLayout titlesLayout {120, 600, 240, {120, 3720, 4335, 255}};
 
 // A title's top left corner, in pixels.
-constexpr QPoint titleCorner(int article)
+constexpr QPoint titleCorner(int article, int percent = fullSize)
 {
-    return TwipsPoint {titlesLayout.left, titlesLayout.firstTop + titlesLayout.titleHeight * article}
-        .pixels();
+    return TwipsPoint {titlesLayout.left, titlesLayout.firstTop + titlesLayout.titleHeight * article}.pixels(
+        percent);
 }

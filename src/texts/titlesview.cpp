@@ -24,41 +24,59 @@ constexpr QColor black(0x00, 0x00, 0x00);
 TitlesView::TitlesView(QWidget *parent)
     : TitledPanel(parent, "titlesFrame", QStringLiteral("Testi"), captionFont())
 {
-    resize(viewFrameSize);
     // The titles' ids in their group are the articles' indexes.
     auto *titleGroup = new LabelButtonGroup(this);
     connect(titleGroup, &LabelButtonGroup::idClicked, this, &TitlesView::choose);
     connect(titleGroup, &LabelButtonGroup::navigationKey, this, &TitlesView::moveKeyboard);
     // The titles lie in a list of their own, which covers them alone, so that a
     // screen reader counts each title's place among the titles.
-    auto *titleList = new LabelButtonList(this, "titleList");
+    titleList = new LabelButtonList(this, "titleList");
     // A title keeps the toolkit's text color until the pointer first moves over the
     // view.
-    QRect covered;
     for (int article = 0; article < articleCount; ++article) {
         auto *title = new LabelButton(titleList, QStringLiteral("title%1").arg(article));
         titleGroup->addButton(title, article);
-        title->setFont(captionFont());
-        title->move(titleCorner(article));
         title->setText(QString::fromUtf8(articles[article].title));
-        title->adjustSize();
-        // Titles stand one under the other with no gap, so the pointer passes from
-        // one straight to the next.
-        title->resize(title->width(), twipsToPixels(titlesLayout.titleHeight));
         titles[article] = title;
-        covered |= title->geometry();
     }
-    titleList->setGeometry(covered);
-    for (LabelButton *title : titles)
-        title->move(title->pos() - covered.topLeft());
     highlight = new Highlight(titleGroup, this, 0);
     connect(highlight, &Highlight::pointerMoved, this, &TitlesView::paintRed);
     connect(highlight, &Highlight::keyboardMoved, this, &TitlesView::underlineKeyboardTitle);
 
-    titlesHint = hiddenNote(this, "titlesHint", titlesLayout.hint.pixels());
+    titlesHint = hiddenNote(this, "titlesHint");
     titlesAnnouncer = new Announcer(this, "titlesAnnouncer");
     titlesHintTimer = new NoteTimer(this, "titlesHintTimer", textsHintMs, titlesAnnouncer);
     connect(titlesHintTimer, &QTimer::timeout, this, &TitlesView::hideHint);
+    zoomTo(fullSize);
+}
+
+// The list covers the titles alone, at every zoom.
+void TitlesView::zoomTo(int percent)
+{
+    resize(viewFrameSize(percent));
+    std::array<QRect, articleCount> places;
+    QRect covered;
+    for (int article = 0; article < articleCount; ++article) {
+        LabelButton *title = titles[article];
+        // The font keeps the underline the keyboard gives it.
+        QFont font = captionFont();
+        font.setUnderline(title->underlined());
+        title->setFont(font);
+        const int ownWidth = title->sizeHint().width();
+        font.setPointSizeF(font.pointSizeF() * percent / fullSize);
+        title->setFont(font);
+        // As wide as at the window's own size, enlarged, unless the text takes more.
+        // Titles stand one under the other with no gap, so the pointer passes from
+        // one straight to the next.
+        places[article] = QRect(titleCorner(article, percent),
+            QSize(std::max(zoomed(ownWidth, percent), title->sizeHint().width()),
+                twipsToPixels(titlesLayout.titleHeight, percent)));
+        covered |= places[article];
+    }
+    titleList->setGeometry(covered);
+    for (int article = 0; article < articleCount; ++article)
+        titles[article]->setGeometry(places[article].translated(-covered.topLeft()));
+    titlesHint->setGeometry(titlesLayout.hint.pixels(percent));
 }
 
 void TitlesView::paintBlack()

@@ -15,6 +15,7 @@ class Announcer;
 class Highlight;
 class Label;
 class LabelButton;
+class LabelButtonList;
 class NoteTimer;
 
 class TitlesView : public TitledPanel {
@@ -26,6 +27,8 @@ public:
 
     // The titles as one stop, in the order Tab visits them.
     QList<QWidget *> tabOrder() const;
+    // Places and sizes everything again, the fonts included, at the zoom.
+    void zoomTo(int percent);
 
 signals:
     void articleChosen(int article);
@@ -38,6 +41,7 @@ private:
     void underlineKeyboardTitle(int underlined);
     void hideHint();
 
+    LabelButtonList *titleList = nullptr;
     std::array<LabelButton *, articleCount> titles {};
     // Which title the pointer and the keyboard are on.
     Highlight *highlight = nullptr;

@@ -11,17 +11,22 @@
 // Call once the QApplication exists, before any window is made.
 void applyProgramLook();
 
-QFont programFont(double points, bool bold = false, bool italic = false);
+// At a zoom, the size in points grows with it, so that the text is drawn at the size
+// it takes on the screen.
+QFont programFont(double points, bool bold = false, bool italic = false, int percent = fullSize);
 
 // The size in points of the toolkit's default font, for every control that sets none.
 inline constexpr double defaultPoints = 8.25;
 // The frames' titles, the articles' titles in their list and over the article.
 inline constexpr double captionPoints = 9.75;
 
-inline QFont captionFont()
+inline QFont captionFont(int percent = fullSize)
 {
-    return programFont(captionPoints);
+    return programFont(captionPoints, false, false, percent);
 }
 
-// The size of each view's frame; the views lie on one another.
-inline constexpr QSize viewFrameSize(twipsToPixels(4575), twipsToPixels(4215));
+// The size of each view's frame at a zoom; the views lie on one another.
+constexpr QSize viewFrameSize(int percent = fullSize)
+{
+    return QSize(twipsToPixels(4575, percent), twipsToPixels(4215, percent));
+}

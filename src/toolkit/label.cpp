@@ -27,10 +27,9 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-Label *hiddenNote(QWidget *parent, const char *name, QRect place)
+Label *hiddenNote(QWidget *parent, const char *name)
 {
     auto *note = new Label(parent, name);
-    note->setGeometry(place);
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
     note->hide();

@@ -19,4 +19,4 @@ protected:
 
 // A note that shows for a while, such as a hint: centred and wrapped in its place,
 // and hidden until shown.
-Label *hiddenNote(QWidget *parent, const char *name, QRect place);
+Label *hiddenNote(QWidget *parent, const char *name);

@@ -1,5 +1,7 @@
 #include "toolkit/labelbutton.h"
 
+#include "toolkit/zoom.h"
+
 #include "toolkit/labelbuttongroup.h"
 #include "toolkit/widgetlook.h"
 
@@ -128,7 +130,8 @@ void LabelButton::paintOutlinedText()
     painter.drawImage(0, 0, outlined_->image);
 }
 
-// Drawn in the device's own pixels, so that it is two of them wide at any density.
+// Drawn in the device's own pixels, so that it is two of them wide at any density, and
+// as much wider as the window's zoom enlarges it.
 // Siblings made later lie on top; the frame keeps to what they leave in sight.
 void LabelButton::paintFrame()
 {
@@ -142,7 +145,7 @@ void LabelButton::paintFrame()
     QPainter painter(this);
     const QTransform toDevice = painter.deviceTransform();
     const QRect outer = toDevice.mapRect(QRectF(inSight.boundingRect())).toAlignedRect();
-    constexpr int width = 2;
+    const int width = zoomedFor(this, 2);
     painter.setWorldTransform(toDevice.inverted());
     painter.setClipRegion(toDevice.map(inSight), Qt::IntersectClip);
     const QRegion frame = QRegion(outer) - QRegion(outer.adjusted(width, width, -width, -width));

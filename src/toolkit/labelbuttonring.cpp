@@ -2,6 +2,8 @@
 // that the button keeps (labelbutton.cpp draws it).
 #include "toolkit/labelbutton.h"
 
+#include "toolkit/zoom.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -53,15 +55,14 @@ QImage ringAround(const QImage &ink, int reach, const QColor &color)
 
 // The ring is made in the screen's own pixels from the text as drawn there: every
 // pixel that the text touches, and every pixel within one pixel of the usual
-// density of it, takes the outline's color, and the text is drawn over it. So the
-// ring has a hard edge and no gap, and no partly covered pixel at the text's edge
-// blends with the background. A text that would not fit with its ring is drawn
-// narrower, as little as it takes.
+// density of it, enlarged with the window's zoom, takes the outline's color, and the text is drawn over it.
+// So the ring has a hard edge and no gap, and no partly covered pixel at the text's edge blends with the
+// background. A text that would not fit with its ring is drawn narrower, as little as it takes.
 LabelButton::OutlinedText LabelButton::makeOutlinedText(const OutlineSource &source) const
 {
     const QRect place = source.toDevice.mapRect(QRectF(QPointF(), source.size)).toAlignedRect();
     const QTransform toImage = source.toDevice * QTransform::fromTranslate(-place.x(), -place.y());
-    const int reach = std::max(1, qRound(devicePixelRatioF()));
+    const int reach = std::max(1, qRound(devicePixelRatioF() * zoomOf(this) / fullSize));
     const int room = qRound(source.toDevice.mapRect(QRectF(source.textArea)).width()) - 2 * reach;
     const auto inkOf = [&](const QFont &font) {
         QImage ink(place.size(), QImage::Format_RGB32);

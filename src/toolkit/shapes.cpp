@@ -28,15 +28,18 @@ QFrame *filledBox(QWidget *parent, const char *name, const QColor &fill, const Q
     return box;
 }
 
-QFrame *straightLine(QWidget *parent, const char *name, TwipsPoint from, TwipsPoint to, int width)
+QFrame *straightLine(QWidget *parent, const char *name)
 {
     QFrame *line = shape(parent, name);
     line->setBackgroundRole(QPalette::WindowText);
+    return line;
+}
+
+void placeLine(QFrame *line, TwipsPoint from, TwipsPoint to, int width, int percent)
+{
     const QRect path = QRect(from.pixels(), to.pixels()).normalized();
     const int before = width / 2;
-    if (path.width() == 1)
-        line->setGeometry(path.left() - before, path.top(), width, path.height() - 1);
-    else
-        line->setGeometry(path.left(), path.top() - before, path.width() - 1, width);
-    return line;
+    const QRect place = path.width() == 1 ? QRect(path.left() - before, path.top(), width, path.height() - 1)
+                                          : QRect(path.left(), path.top() - before, path.width() - 1, width);
+    line->setGeometry(zoomed(place, percent));
 }

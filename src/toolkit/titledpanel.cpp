@@ -1,9 +1,13 @@
 #include "toolkit/titledpanel.h"
 
+#include "toolkit/zoom.h"
+
 #include <QMouseEvent>
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 TitledPanel::TitledPanel(QWidget *parent, const char *name, const QString &title, const QFont &titleFont)
     : QWidget(parent)
@@ -25,8 +29,14 @@ void TitledPanel::mouseMoveEvent(QMouseEvent *event)
 void TitledPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(titleFont_);
-    const int borderTop = metrics.height() / 2;
+    // The border lies where the title's font at the window's own size puts it, and
+    // so does the blank behind the title, enlarged.
+    const int zoom = zoomOf(this);
+    const QFontMetrics ownMetrics(titleFont_);
+    QFont titleFont = titleFont_;
+    titleFont.setPointSizeF(titleFont_.pointSizeF() * zoom / fullSize);
+    const QFontMetrics metrics(titleFont);
+    const int borderTop = zoomed(ownMetrics.height() / 2, zoom);
     // Drawn by the style, which draws it in whole pixels on a dense screen.
     QStyleOptionFrame border;
     border.initFrom(this);
@@ -36,12 +46,13 @@ void TitledPanel::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_FrameGroupBox, &border, &painter, this);
 
     // The title interrupts the top edge, with a blank either side.
-    constexpr int titleLeft = 8;
-    constexpr int blank = 2;
-    const int titleWidth = metrics.horizontalAdvance(title_);
-    painter.fillRect(
-        titleLeft - blank, 0, titleWidth + 2 * blank, metrics.height(), palette().color(QPalette::Window));
-    painter.setFont(titleFont_);
+    const int titleLeft = zoomed(8, zoom);
+    const int blank = zoomed(2, zoom);
+    const int titleWidth
+        = std::max(zoomed(ownMetrics.horizontalAdvance(title_), zoom), metrics.horizontalAdvance(title_));
+    painter.fillRect(titleLeft - blank, 0, titleWidth + 2 * blank,
+        std::max(zoomed(ownMetrics.height(), zoom), metrics.height()), palette().color(QPalette::Window));
+    painter.setFont(titleFont);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(titleLeft, metrics.ascent(), title_);
 }

@@ -1,5 +1,6 @@
 // A panel drawn as the classic group box: an etched border with its title sitting on
-// the top edge, in a font of its own that its children do not inherit. A pointer move
+// the top edge, in a font of its own that its children do not inherit, given at the
+// window's own size and enlarged with the window's zoom. A pointer move
 // over the panel where no child covers it is reported as mouseMoved().
 #pragma once
 

@@ -1,19 +1,28 @@
 #include "window/mainwindow.h"
 
+#include "card/cardlayout.h"
 #include "card/cardview.h"
 #include "search/searchpanel.h"
 #include "table/tableview.h"
 #include "texts/articleview.h"
 #include "texts/titlesview.h"
 #include "toolkit/announcer.h"
+#include "toolkit/appearance.h"
 #include "toolkit/label.h"
 #include "toolkit/pushbutton.h"
+#include "toolkit/zoom.h"
 #include "window/icon.h"
 #include "window/windowlayout.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,11 +56,10 @@ constexpr bool inViewOrder()
 }
 static_assert(inViewOrder());
 
-QPushButton *button(QWidget *window, const char *name, const QString &text, QRect place)
+QPushButton *button(QWidget *window, const char *name, const QString &text)
 {
     auto *created = new PushButton(text, window);
     created->setObjectName(QString::fromLatin1(name));
-    created->setGeometry(place);
     return created;
 }
 
@@ -85,6 +93,30 @@ QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *ob
 constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The keys of the zoom: on a keyboard whose "+" takes Shift, Ctrl++ comes with Shift;
+// where "=" shares the key, Ctrl+= is the same key without it.
+const QList<QKeySequence> zoomInKeys {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+    QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Plus),
+    QKeySequence(Qt::CTRL | Qt::Key_Equal),
+    QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)};
+const QList<QKeySequence> zoomOutKeys {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+    QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)};
+const QList<QKeySequence> resetZoomKeys {
+    QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)};
+
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int wheelNotch = 120;
+
+QAction *zoomAction(QWidget *window, const char *name, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
 } // namespace
 
 void installAccessibleMainWindow()
@@ -98,7 +130,6 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavola degli elementi"));
     setWindowIcon(makersMarkIcon());
-    setFixedSize(windowLayout.window);
 
     tableFrame = new TableView(this);
     searchPanel = new SearchPanel(tableFrame);
@@ -106,12 +137,9 @@ MainWindow::MainWindow()
     titlesFrame = new TitlesView(this);
     articleFrame = new ArticleView(this);
     views = {tableFrame, cardView, titlesFrame, articleFrame};
-    for (QWidget *view : views)
-        view->move(windowLayout.views);
-    backButton = button(this, "backButton", QStringLiteral("Indietro"), windowLayout.backButton);
-    textsButton = button(this, "textsButton", QStringLiteral("Testi"), windowLayout.textsButton);
-    hintButton = button(
-        this, "hintButton", QStringLiteral("?"), CardView::legendButtonPlace.translated(windowLayout.views));
+    backButton = button(this, "backButton", QStringLiteral("Indietro"));
+    textsButton = button(this, "textsButton", QStringLiteral("Testi"));
+    hintButton = button(this, "hintButton", QStringLiteral("?"));
     hintButton->setAccessibleName(QStringLiteral("Suggerimento su questa schermata"));
     hintButton->setAccessibleDescription(
         QStringLiteral("Mostra per qualche secondo un suggerimento sull'uso della schermata"));
@@ -120,9 +148,8 @@ MainWindow::MainWindow()
     makersMark = new Label(this, "makersMark");
     makersMark->setText(QStringLiteral("Qvl"));
     makersMark->setAlignment(Qt::AlignCenter);
-    makersMark->setGeometry(CardView::trackPlace.translated(windowLayout.views));
-    makersMark->setMask(QRegion(makersMark->rect().adjusted(1, 0, -1, 0)));
     announcer = new Announcer(this, "windowAnnouncer");
+    placeControls();
 
     // The cells and the titles come last on their views, before "Indietro", so that
     // Shift+Tab from the value box reaches the cells, and the focus of "Indietro",
@@ -140,8 +167,112 @@ MainWindow::MainWindow()
     connect(backButton, &QPushButton::clicked, this, &MainWindow::goBack);
     connect(textsButton, &QPushButton::clicked, this, &MainWindow::toggleTexts);
     connect(hintButton, &QPushButton::clicked, this, &MainWindow::showHint);
+    connect(zoomAction(this, "zoomInAction", zoomInKeys), &QAction::triggered, this, &MainWindow::zoomIn);
+    connect(zoomAction(this, "zoomOutAction", zoomOutKeys), &QAction::triggered, this, &MainWindow::zoomOut);
+    connect(zoomAction(this, "resetZoomAction", resetZoomKeys), &QAction::triggered, this,
+        [this] { zoomTo(fullSize); });
+    // Ctrl with the wheel zooms wherever the pointer is over the window, before the
+    // control under it scrolls.
+    qApp->installEventFilter(this);
 
     switchTo(View::table);
+}
+
+// The window's own size and its controls' places at the zoom; the views place theirs.
+void MainWindow::placeControls()
+{
+    setFixedSize(windowSize(zoom_));
+    const QPoint viewsCorner = windowLayout.views.pixels(zoom_);
+    for (QWidget *view : views)
+        view->move(viewsCorner);
+    backButton->setGeometry(windowLayout.backButton.pixels(zoom_));
+    textsButton->setGeometry(windowLayout.textsButton.pixels(zoom_));
+    hintButton->setGeometry(legendButtonPlace.pixels(zoom_).translated(viewsCorner));
+    makersMark->setGeometry(trackPlace.pixels(zoom_).translated(viewsCorner));
+    const int edge = zoomed(1, zoom_);
+    makersMark->setMask(QRegion(makersMark->rect().adjusted(edge, 0, -edge, 0)));
+}
+
+void MainWindow::zoomTo(int percent)
+{
+    // Steps are tried from the one asked for down: 100 % always fits.
+    auto step = std::find(zoomSteps.rbegin(), zoomSteps.rend(), percent);
+    while (step != zoomSteps.rend() && *step != fullSize && !fitsOnScreen(*step))
+        ++step;
+    const int fitting = step == zoomSteps.rend() ? fullSize : *step;
+    announcer->announce(QStringLiteral("Ingrandimento %1 %").arg(fitting));
+    if (fitting == zoom_)
+        return;
+    const QPoint corner = frameGeometry().topLeft();
+    zoom_ = fitting;
+    setZoomOf(this, zoom_);
+    setFont(programFont(defaultPoints, false, false, zoom_));
+    tableFrame->zoomTo(zoom_);
+    searchPanel->zoomTo(zoom_);
+    cardView->zoomTo(zoom_);
+    titlesFrame->zoomTo(zoom_);
+    articleFrame->zoomTo(zoom_);
+    placeControls();
+    // Qt's controls keep some of the style's lengths, such as their frames' widths,
+    // until told that the style changed; they work them out on their new sizes.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(control, &styleChange);
+    }
+    keepOnScreen(corner);
+}
+
+void MainWindow::zoomIn()
+{
+    const auto larger = std::upper_bound(zoomSteps.begin(), zoomSteps.end(), zoom_);
+    if (larger != zoomSteps.end() && fitsOnScreen(*larger))
+        zoomTo(*larger);
+    else
+        zoomTo(zoom_);
+}
+
+void MainWindow::zoomOut()
+{
+    const auto smaller = std::lower_bound(zoomSteps.begin(), zoomSteps.end(), zoom_);
+    zoomTo(smaller == zoomSteps.begin() ? zoom_ : *std::prev(smaller));
+}
+
+// The window with its frame, as the desktop draws it, within the screen's free area.
+bool MainWindow::fitsOnScreen(int percent) const
+{
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = screen()->availableGeometry().size();
+    return (windowSize(percent) + frame).boundedTo(room) == windowSize(percent) + frame;
+}
+
+// The window grows from its top left corner, and moves back in where it would reach
+// past the screen's free area; a desktop that places windows itself may ignore it.
+void MainWindow::keepOnScreen(QPoint corner)
+{
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    const QPoint fitting(
+        std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+        std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+    if (fitting != frameGeometry().topLeft())
+        move(fitting);
+}
+
+// Ctrl with the wheel anywhere over the window: a notch up zooms in, a notch down out.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    const auto *over = qobject_cast<const QWidget *>(watched);
+    if (!(wheel->modifiers() & Qt::ControlModifier) || !over || over->window() != this)
+        return false;
+    wheelTurned += wheel->angleDelta().y();
+    for (; wheelTurned >= wheelNotch; wheelTurned -= wheelNotch)
+        zoomIn();
+    for (; wheelTurned <= -wheelNotch; wheelTurned += wheelNotch)
+        zoomOut();
+    return true;
 }
 
 void MainWindow::switchTo(View view)

@@ -3,22 +3,22 @@
 
 #include "toolkit/twips.h"
 
-#include <QRect>
-#include <QSize>
-
-// In pixels: the window's size, where every view's top left corner lies, and the
+// In twips: the window's size, where every view's top left corner lies, and the
 // window's buttons. The maker's mark lies on the card's position bar, and "?" for a
 // hint where the card has the legend's "?".
 struct WindowLayout {
-    QSize window;
-    QPoint views;
-    QRect backButton;
-    QRect textsButton;
+    TwipsPoint window;
+    TwipsPoint views;
+    TwipsRect backButton;
+    TwipsRect textsButton;
 };
 
 inline constexpr WindowLayout windowLayout {
-    QSize(twipsToPixels(4800), twipsToPixels(5010)),
-    TwipsPoint {120, 120}.pixels(),
-    TwipsRect {120, 4680, 855, 255}.pixels(),
-    TwipsRect {3120, 4680, 855, 255}.pixels(),
-};
+    {4800, 5010}, {120, 120}, {120, 4680, 855, 255}, {3120, 4680, 855, 255}};
+
+// The window's size at a zoom, in pixels.
+constexpr QSize windowSize(int percent)
+{
+    const QPoint corner = windowLayout.window.pixels(percent);
+    return QSize(corner.x(), corner.y());
+}

@@ -29,11 +29,15 @@ QStringList rowTexts(int row)
     return texts;
 }
 
-// The thumb's left edge: 360 twips and 36 more for each row.
-int thumbPixel(int row)
+// The thumb's left edge in the window: the views' corner at 120 twips, and on the
+// card 240 twips and 36 more for each row, each rounded and enlarged by the zoom.
+int thumbPixel(int row, int zoom)
 {
-    return twipsToPixels(360 + 36 * row);
+    return twipsToPixels(120, zoom) + twipsToPixels(240 + 36 * row, zoom);
 }
+
+// The steps of the zoom, written out here rather than taken from the program.
+constexpr std::array<int, 7> zoomSteps {100, 125, 150, 200, 250, 300, 400};
 
 // The cells in the search's look, bold in magenta; every other cell is plain, in
 // regular black.
@@ -214,6 +218,25 @@ Model::Model()
     : tableHintCaption_(tableHintText)
     , articleTitle_(QStringLiteral("Titolo"))
 {
+}
+
+void Model::zoomIn()
+{
+    const auto larger = std::upper_bound(zoomSteps.begin(), zoomSteps.end(), zoom_);
+    if (larger != zoomSteps.end() && *larger <= largestZoom_)
+        zoom_ = *larger;
+}
+
+void Model::zoomOut()
+{
+    const auto smaller = std::lower_bound(zoomSteps.begin(), zoomSteps.end(), zoom_);
+    if (smaller != zoomSteps.begin())
+        zoom_ = *std::prev(smaller);
+}
+
+void Model::resetZoom()
+{
+    zoom_ = 100;
 }
 
 // The card shows the row's values again, in place of the legend if it showed.
@@ -493,20 +516,23 @@ void Model::differencesOnCard(const Controls &window, QStringList &found) const
     const double symbol = window.cardValues[int(Field::symbol)]->fontSize();
     const double electronegativity = window.cardValues[int(Field::electronegativity)]->fontSize();
     const bool legendTime = running_[int(Clock::legend)];
-    if (number != (legendTime ? 12 : 18) || symbol != (legendTime ? 18 : 24)
-        || electronegativity != (legendTime ? 11.25 : 12))
+    const double times = zoom_ / 100.0;
+    if (number != (legendTime ? 12 : 18) * times || symbol != (legendTime ? 18 : 24) * times
+        || electronegativity != (legendTime ? 11.25 : 12) * times)
         found << QStringLiteral("the card's number, symbol and electronegativity are at %1, %2 and %3 points "
-                                "with the legend %4")
+                                "with the legend %4 at %5 %")
                      .arg(number)
                      .arg(symbol)
                      .arg(electronegativity)
-                     .arg(onOff(legendTime));
+                     .arg(onOff(legendTime))
+                     .arg(zoom_);
     const int thumb = placeInWindow(window.thumb).left();
-    if (thumb != thumbPixel(thumbRow_))
-        found << QStringLiteral("the thumb stands at pixel %1, not at %2 for row %3")
+    if (thumb != thumbPixel(thumbRow_, zoom_))
+        found << QStringLiteral("the thumb stands at pixel %1, not at %2 for row %3 at %4 %")
                      .arg(thumb)
-                     .arg(thumbPixel(thumbRow_))
-                     .arg(thumbRow_);
+                     .arg(thumbPixel(thumbRow_, zoom_))
+                     .arg(thumbRow_)
+                     .arg(zoom_);
 }
 
 void Model::differencesInHints(const Controls &window, QStringList &found) const
@@ -532,6 +558,13 @@ QStringList Model::differences(const Controls &window) const
     const QString view = viewShown(window.window);
     if (view != viewName())
         found << QStringLiteral("the window shows %1, where the %2 view is due").arg(view, viewName());
+    // The window's size at the zoom: 4800 by 5010 twips.
+    const QSize size(twipsToPixels(4800, zoom_), twipsToPixels(5010, zoom_));
+    if (window.window->size() != size)
+        found << QStringLiteral("the window is %1 by %2 pixels at %3 %")
+                     .arg(window.window->width())
+                     .arg(window.window->height())
+                     .arg(zoom_);
     differencesOnCard(window, found);
     const std::set<int> marked = markedCells(window, found);
     if (marked != marks_)

@@ -41,6 +41,14 @@ public:
     // and the rows it finds, by the reference search; they stay marked until "Azzera".
     reference::Press clickSearch(const QString &property, const QString &comparison, const QString &typed);
     void clickReset();
+    // The zoom: a key of the zoom as its action takes it, a notch of Ctrl with the
+    // wheel reaching a control of the window; no step beyond the largest that fits on
+    // the screen.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void setLargestZoom(int percent) { largestZoom_ = percent; }
+    int zoom() const { return zoom_; }
 
     // The cells and the titles as the keyboard and the pointer reach them: where the
     // focus went (not when the window loses it to another window or a pop-up, or gets
@@ -91,6 +99,8 @@ private:
     int thumbRow_ = 0; // the thumb stands at row 0's place until a click moves it
     bool legendShown_ = false; // the card shows the legend rather than the row
     std::set<int> marks_;
+    int zoom_ = 100;
+    int largestZoom_ = 100;
     std::array<bool, timerNames.size()> running_ {}; // by Clock
     bool tableHintShown_ = false;
     QString tableHintCaption_;

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "toolkit/twips.h"
+
 #include "actiontext.h"
 #include "harness.h"
 #include "reference.h"
@@ -26,6 +28,21 @@ bool isTheToolkits(int key)
     return std::find(toolkitKeys.begin(), toolkitKeys.end(), key) != toolkitKeys.end();
 }
 
+// The largest step at which the window with its frame fits in the screen's free area,
+// from the window's sizes at each step, written out here.
+int largestZoomOnScreen(const QWidget *window)
+{
+    const QList<std::pair<int, QSize>> sizes {{125, {400, 418}}, {150, {480, 501}}, {200, {640, 668}},
+        {250, {800, 835}}, {300, {960, 1002}}, {400, {1280, 1336}}};
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = window->screen()->availableGeometry().size();
+    int largest = 100;
+    for (const auto &[step, size] : sizes)
+        if ((size + frame).width() <= room.width() && (size + frame).height() <= room.height())
+            largest = step;
+    return largest;
+}
+
 } // namespace
 
 Session::Session(int screenEvery)
@@ -45,6 +62,14 @@ Session::Session(int screenEvery)
     tellModel("textsButton", &Model::clickTexts);
     tellModel("hintButton", &Model::clickHint);
     tellModel("legendButton", &Model::clickLegend);
+    const auto tellModelOfTheZoom = [this](const char *action, void (Model::*zoomed)()) {
+        connect(window()->findChild<QAction *>(QString::fromLatin1(action)), &QAction::triggered, this,
+            [this, zoomed] { (model_.*zoomed)(); });
+    };
+    tellModelOfTheZoom("zoomInAction", &Model::zoomIn);
+    tellModelOfTheZoom("zoomOutAction", &Model::zoomOut);
+    tellModelOfTheZoom("resetZoomAction", &Model::resetZoom);
+    model_.setLargestZoom(largestZoomOnScreen(window()));
     connect(control<QPushButton>(window(), "searchButton"), &QAbstractButton::clicked, this,
         &Session::searchClicked);
     connect(control<QPushButton>(window(), "resetButton"), &QAbstractButton::clicked, this,
@@ -102,6 +127,9 @@ bool Session::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         reachedCellsOrTitles(watched, event);
         break;
+    case QEvent::Wheel:
+        wheelReached(watched, static_cast<const QWheelEvent *>(event));
+        break;
     case QEvent::Show:
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
             boxTexts_ << box->text();
@@ -116,6 +144,19 @@ bool Session::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+// Ctrl with the wheel, reaching any control of the window, zooms a step for a notch.
+void Session::wheelReached(QObject *watched, const QWheelEvent *wheel)
+{
+    const auto *over = qobject_cast<const QWidget *>(watched);
+    if (!over || over->window() != window() || !(wheel->modifiers() & Qt::ControlModifier))
+        return;
+    ++tally_[QStringLiteral("zooms by the wheel")];
+    if (wheel->angleDelta().y() > 0)
+        model_.zoomIn();
+    else if (wheel->angleDelta().y() < 0)
+        model_.zoomOut();
 }
 
 // Every key event that reaches the focused "<" is a key down, auto-repeats included,
@@ -480,15 +521,25 @@ void Session::checkTitles(QStringList &problems)
         problems << QStringLiteral("%1 titles are red").arg(reds);
 }
 
-// That the screen shows the cells' colors too.
+// That the screen shows the cells' colors too: in the row of pixels just under the
+// keyboard's frame (two pixels wide at 100 %, and as much wider as the zoom), above
+// the symbol, some pixel of each cell has its background colour; a marked symbol's
+// ring, or the separator along the left edge of some cells, may cover the others.
 void Session::checkScreen(QStringList &problems)
 {
     const QImage screen = window()->grab().toImage();
+    const int inside = zoomed(2, model_.zoom());
     for (int row = 1; row <= lastElement; ++row) {
         const QColor back = controls_.cells[row]->backgroundColor();
-        const QColor drawn = screen.pixelColor(placeInWindow(controls_.cells[row]).topLeft() + QPoint(2, 2));
-        if (drawn != back)
-            problems << QStringLiteral("cell %1 shows %2 for %3").arg(row).arg(drawn.name(), back.name());
+        const QRect place = placeInWindow(controls_.cells[row]);
+        bool shown = false;
+        for (int x = place.left(); x <= place.right() && !shown; ++x)
+            shown = screen.pixelColor(x, place.top() + inside) == back;
+        if (!shown)
+            problems << QStringLiteral("cell %1 shows %2 for %3")
+                            .arg(row)
+                            .arg(screen.pixelColor(place.topLeft() + QPoint(inside, inside)).name(),
+                                back.name());
     }
 }
 

@@ -22,6 +22,7 @@ class QKeyEvent;
 class QMenu;
 class QMessageBox;
 class QMouseEvent;
+class QWheelEvent;
 class QWidget;
 
 class Session : public QObject {
@@ -52,6 +53,7 @@ private:
     void tickIfRunning(const QString &timer);
     void answerBox(QPointer<QMessageBox> box);
     void answerMenu(QPointer<QMenu> menu);
+    void wheelReached(QObject *watched, const QWheelEvent *wheel);
     void keyReachedPrevious(const QKeyEvent *event);
     Model::Area areaOf(const LabelButton *label) const;
     static int idOf(const LabelButton *label);
