@@ -57,9 +57,9 @@ int zoomAskedFor(int argc, char *argv[])
     for (int at = 1; at < argc; ++at) {
         if (std::strcmp(argv[at], "--zoom") != 0)
             continue;
-        const auto step = at + 1 < argc ? std::find_if(zoomSteps.begin(), zoomSteps.end(),
-                              [&](int percent) { return std::to_string(percent) == argv[at + 1]; })
-                                        : zoomSteps.end();
+        const auto isNext
+            = [&](int percent) { return at + 1 < argc && std::to_string(percent) == argv[at + 1]; };
+        const auto step = std::find_if(zoomSteps.begin(), zoomSteps.end(), isNext);
         if (step == zoomSteps.end())
             endWith(badZoom, 2);
         asked = *step;

@@ -470,14 +470,14 @@ void tst_Zoom::sameWindowBackAtFullSize()
                 if (after.pixel(x, y) != before.pixel(x, y))
                     differ |= QRect(x, y, 1, 1);
         const QWidget *under = differ.isEmpty() ? nullptr : window->childAt(differ.center());
-        QVERIFY2(after == before,
-            qPrintable(QStringLiteral("after %1 %: pixels differ within %2,%3 %4x%5 (%6)")
-                           .arg(step)
-                           .arg(differ.x())
-                           .arg(differ.y())
-                           .arg(differ.width())
-                           .arg(differ.height())
-                           .arg(under ? under->objectName() : QString())));
+        const QString differing = QStringLiteral("after %1 %: pixels differ within %2,%3 %4x%5 (%6)")
+                                      .arg(step)
+                                      .arg(differ.x())
+                                      .arg(differ.y())
+                                      .arg(differ.width())
+                                      .arg(differ.height())
+                                      .arg(under ? under->objectName() : QString());
+        QVERIFY2(after == before, qPrintable(differing));
     }
 }
 
