@@ -126,7 +126,13 @@ for step in "${steps[@]}"; do
     read -r ratio view zoom <<<"${step#*|}"
     shows "${step%|*}" "$ratio" "$view" "$zoom"
 done
-[[ ! -s $scratch/program.log ]] || fail "the program wrote on Wayland: $(cat "$scratch/program.log")"
+# Each wtype is a virtual keyboard that goes when it has typed. When one goes, sway
+# 1.10 (wlroots 0.18, Debian 13) tells the program that the seat's keyboard has no
+# keymap, the protocol's format 0, and Qt 6.8 warns of it: that line is the test's own
+# keyboards coming and going, which a desktop's do not. Anything else the program
+# writes fails the test.
+written=$(grep -vx 'qt.qpa.wayland: unknown keymap format: 0' "$scratch/program.log" || true)
+[[ -z $written ]] || fail "the program wrote on Wayland: $written"
 
 # Both displays and no Wayland plugin: Qt passes over Wayland to X11, and says nothing.
 start_xvfb
