@@ -12,6 +12,7 @@
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgetlook.h"
+#include "toolkit/zoom.h"
 #include "views/look.h"
 
 #include <QFrame>
@@ -102,7 +103,6 @@ CardView::CardView(QWidget *parent)
 
 void CardView::zoomTo(int percent)
 {
-    zoom = percent;
     resize(cardViewSize(percent));
     cardFrame->resize(viewFrameSize(percent));
     cardBackground->setGeometry(backgroundPlace.pixels(percent));
@@ -166,7 +166,7 @@ void CardView::placeThumb()
 // Worked out in whole twips, and only then turned into pixels.
 void CardView::moveThumb()
 {
-    thumb->move(twipsToPixels(thumbOrigin + thumbStep * thumbRow, zoom), thumb->y());
+    thumb->move(twipsToPixels(thumbOrigin + thumbStep * thumbRow, zoomOf(this)), thumb->y());
 }
 
 void CardView::stepBack()
@@ -209,7 +209,7 @@ void CardView::showLegend()
 {
     legendShows = true;
     for (const CardField &field : cardFields) {
-        values[int(field.field)]->setFontSize(field.look.legendPoints * zoom / fullSize);
+        values[int(field.field)]->setFontSize(field.look.legendPoints * zoomOf(this) / fullSize);
         values[int(field.field)]->setText(legendCaption(field));
     }
     legendTimer->show(legendInWords());
@@ -221,7 +221,7 @@ void CardView::hideLegend()
 {
     legendShows = false;
     for (const CardField &field : cardFields)
-        values[int(field.field)]->setFontSize(field.look.points * zoom / fullSize);
+        values[int(field.field)]->setFontSize(field.look.points * zoomOf(this) / fullSize);
     writeValues();
 }
 

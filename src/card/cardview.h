@@ -54,7 +54,6 @@ private:
     int current = 1;
     // The row the thumb stands for: the last row a click or open() showed.
     int thumbRow = 0;
-    int zoom = fullSize;
     // The legend shows in place of the values.
     bool legendShows = false;
 

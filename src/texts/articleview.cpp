@@ -9,6 +9,7 @@
 #include "toolkit/readonlytextedit.h"
 #include "toolkit/titledpanel.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 #include "views/look.h"
 
 namespace {
@@ -35,7 +36,6 @@ ArticleView::ArticleView(QWidget *parent)
 void ArticleView::zoomTo(int percent)
 {
     resize(viewFrameSize(percent));
-    zoom = percent;
     articleTitle->move(articleLayout.title.pixels(percent));
     sizeTitle();
     articleBox->setGeometry(articleLayout.box.pixels(percent));
@@ -60,6 +60,7 @@ void ArticleView::open(int article)
 void ArticleView::sizeTitle()
 {
     const QSize ownSize = QFontMetrics(captionFont()).size(Qt::TextSingleLine, articleTitle->text());
+    const int zoom = zoomOf(this);
     articleTitle->setFont(captionFont(zoom));
     articleTitle->resize(zoomed(ownSize, zoom).expandedTo(articleTitle->sizeHint()));
 }

@@ -34,6 +34,5 @@ private:
     NoteTimer *articleHintTimer = nullptr;
     // Whether the box shows the hint, and the article the hint stands in for.
     bool hintShows = false;
-    int zoom = fullSize;
     QString savedArticle;
 };
